@@ -1,0 +1,42 @@
+# Shared by scripts/run and scripts/test: Debian packages, configure and build.
+# Sourced, not run.
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+BUILD="$RAIZ/build"
+BIN="$BUILD/bin"
+
+# What the program needs to build and run.
+PACOTES_BASE=(
+    g++ cmake ninja-build ccache pkg-config
+    qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
+    unixodbc-dev tdsodbc
+)
+# What the tests need besides: a PostgreSQL server of their own.
+PACOTES_TESTE=(postgresql-15)
+
+como_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages that are missing, and only those.
+instalar_pacotes() {
+    local faltam=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            faltam+=("$p")
+        fi
+    done
+    if [ ${#faltam[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Instalando pacotes: ${faltam[*]}"
+    como_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+}
+
+# Release build with Ninja; two cores, so two jobs.
+compilar() {
+    cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$BUILD" -j "${VEXO_JOBS:-2}"
+}

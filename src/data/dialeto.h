@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/arquivoudl.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The few pieces of SQL and driver behaviour that differ between the databases the program
+// runs on. Statements are written in the SQL all of them accept and ask the dialect only
+// for what differs.
+class Dialeto
+{
+public:
+    virtual ~Dialeto() = default;
+
+    static std::unique_ptr<Dialeto> Para(TipoProvedor tipo);
+
+    virtual QString Nome() const = 0;          // "SQLite", "PostgreSQL", "SQL Server"
+    virtual QString PastaScripts() const = 0;  // folder of db/ with its schema and demo
+    virtual QString DriverQt() const = 0;      // QSQLITE, QPSQL, QODBC
+
+    // Points a connection at the database of a connection file (before it opens).
+    virtual void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const = 0;
+    // Statements run once on every connection right after it opens.
+    virtual QStringList ComandosAoConectar() const { return {}; }
+
+    // The current local date and time of the database server.
+    virtual QString Agora() const = 0;
+    // The date part of a date column as "yyyy-mm-dd" text.
+    virtual QString DataComoTexto(const QString &expressao) const = 0;
+    // An integer as text, for LIKE against integer columns.
+    virtual QString InteiroComoTexto(const QString &expressao) const = 0;
+    // The LIKE that ignores letter case.
+    virtual QString LikeSemCaixa() const { return QStringLiteral("LIKE"); }
+    // Row locks for a read inside a writing transaction: the hint that follows a table name
+    // (SQL Server) and the clause that ends the statement (PostgreSQL).
+    virtual QString TravaTabela() const { return {}; }
+    virtual QString TravaLinhas() const { return {}; }
+    // Run at the start of every writing unit ("SET NOCOUNT ON;" on SQL Server).
+    virtual QString ComandoInicioEscrita() const { return {}; }
+
+    // Begins a transaction on the connection; the error when it could not.
+    virtual QSqlError IniciarTransacao(QSqlDatabase &db) const
+    {
+        return db.transaction() ? QSqlError() : db.lastError();
+    }
+    // True for the errors after which the whole unit of work may run again: a deadlock
+    // victim or a database busy with another writer.
+    virtual bool EhConflito(const QSqlError &erro) const = 0;
+};

@@ -1,0 +1,35 @@
+#include "data/dialetopostgres.h"
+
+void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
+{
+    db.setHostName(p.servidor);
+    if (!p.porta.isEmpty())
+        db.setPort(p.porta.toInt());
+    db.setDatabaseName(p.banco);
+    db.setUserName(p.usuario);
+    db.setPassword(p.senha);
+    db.setConnectOptions(QStringLiteral("connect_timeout=30"));
+}
+
+QStringList DialetoPostgres::ComandosAoConectar() const
+{
+    // The command time-out of the program's statements.
+    return {QStringLiteral("SET statement_timeout = 300000")};
+}
+
+QString DialetoPostgres::DataComoTexto(const QString &expressao) const
+{
+    return QStringLiteral("to_char(%1, 'YYYY-MM-DD')").arg(expressao);
+}
+
+QString DialetoPostgres::InteiroComoTexto(const QString &expressao) const
+{
+    return QStringLiteral("CAST(%1 AS VARCHAR)").arg(expressao);
+}
+
+bool DialetoPostgres::EhConflito(const QSqlError &erro) const
+{
+    // deadlock_detected and serialization_failure
+    const QString estado = erro.nativeErrorCode();
+    return estado == QLatin1String("40P01") || estado == QLatin1String("40001");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/dialeto.h"
+
+// PostgreSQL: the multi-workstation server. Unquoted names fold to lower case, so the
+// row sets look columns up without regard to case.
+class DialetoPostgres : public Dialeto
+{
+public:
+    QString Nome() const override { return QStringLiteral("PostgreSQL"); }
+    QString PastaScripts() const override { return QStringLiteral("postgresql"); }
+    QString DriverQt() const override { return QStringLiteral("QPSQL"); }
+    void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const override;
+    QStringList ComandosAoConectar() const override;
+    QString Agora() const override { return QStringLiteral("LOCALTIMESTAMP"); }
+    QString DataComoTexto(const QString &expressao) const override;
+    QString InteiroComoTexto(const QString &expressao) const override;
+    QString LikeSemCaixa() const override { return QStringLiteral("ILIKE"); }
+    QString TravaLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
+    bool EhConflito(const QSqlError &erro) const override;
+};

@@ -1,0 +1,61 @@
+#include "data/dialetosqlite.h"
+
+#include "log/errovexo.h"
+#include "util/diretorioprograma.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+QString DialetoSqlite::CaminhoArquivo(const QString &dataSource)
+{
+    const QString caminho = QDir::fromNativeSeparators(dataSource);
+    if (QDir::isAbsolutePath(caminho))
+        return caminho;
+    return QDir::cleanPath(DiretorioPrograma() + caminho);
+}
+
+void DialetoSqlite::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
+{
+    const QString arquivo = CaminhoArquivo(p.servidor);
+    // Opening a missing file would create an empty database: a wrong path is an error.
+    if (p.servidor.isEmpty() || !QFileInfo::exists(arquivo))
+        throw ErroVexo(QStringLiteral("Banco de dados não encontrado: %1").arg(arquivo));
+    db.setDatabaseName(arquivo);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(TempoEsperaOcupadoMs));
+}
+
+QStringList DialetoSqlite::ComandosAoConectar() const
+{
+    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL"),
+            QStringLiteral("PRAGMA foreign_keys=ON")};
+}
+
+QString DialetoSqlite::Agora() const
+{
+    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')");
+}
+
+QString DialetoSqlite::DataComoTexto(const QString &expressao) const
+{
+    return QStringLiteral("substr(%1, 1, 10)").arg(expressao);
+}
+
+QString DialetoSqlite::InteiroComoTexto(const QString &expressao) const
+{
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(expressao);
+}
+
+QSqlError DialetoSqlite::IniciarTransacao(QSqlDatabase &db) const
+{
+    QSqlQuery inicio(db);
+    return inicio.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : inicio.lastError();
+}
+
+bool DialetoSqlite::EhConflito(const QSqlError &erro) const
+{
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6), also in their extended forms.
+    bool ok = false;
+    const int codigo = erro.nativeErrorCode().toInt(&ok);
+    return ok && ((codigo & 0xFF) == 5 || (codigo & 0xFF) == 6);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/dialeto.h"
+
+// The embedded database: one file next to the program, dates stored as local-time text
+// "yyyy-MM-dd HH:mm:ss.zzz", write-ahead log with full synchronisation (a committed scan
+// survives a power cut), foreign keys on. A writing transaction takes the write lock when it
+// begins (BEGIN IMMEDIATE), so it never meets a lock upgrade half-way.
+class DialetoSqlite : public Dialeto
+{
+public:
+    static constexpr int TempoEsperaOcupadoMs = 5000;
+
+    QString Nome() const override { return QStringLiteral("SQLite"); }
+    QString PastaScripts() const override { return QStringLiteral("sqlite"); }
+    QString DriverQt() const override { return QStringLiteral("QSQLITE"); }
+    void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const override;
+    QStringList ComandosAoConectar() const override;
+    QString Agora() const override;
+    QString DataComoTexto(const QString &expressao) const override;
+    QString InteiroComoTexto(const QString &expressao) const override;
+    QSqlError IniciarTransacao(QSqlDatabase &db) const override;
+    bool EhConflito(const QSqlError &erro) const override;
+
+    // The file a Data Source names: relative paths are taken from the program directory.
+    static QString CaminhoArquivo(const QString &dataSource);
+};

@@ -1,0 +1,59 @@
+#include "data/dialetosqlserver.h"
+
+#include <QRegularExpression>
+
+namespace {
+// An ODBC attribute value in braces, so that ";" and "}" in a password stay inside it.
+QString entreChaves(QString valor)
+{
+    valor.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + valor + QLatin1Char('}');
+}
+} // namespace
+
+QString DialetoSqlServer::StringOdbc(const ParametrosConexao &p)
+{
+    QStringList itens;
+    if (p.tipo == TipoProvedor::OdbcDsn) {
+        const QString estendidas = p.Item(QStringLiteral("Extended Properties"));
+        if (!estendidas.isEmpty())
+            itens << estendidas;
+        else
+            itens << QStringLiteral("DSN=") + entreChaves(p.servidor);
+    } else {
+        itens << QStringLiteral("DRIVER=") + entreChaves(p.driverOdbc)
+              << QStringLiteral("SERVER=") + entreChaves(p.servidor);
+        if (!p.porta.isEmpty())
+            itens << QStringLiteral("PORT=") + p.porta;
+        itens << QStringLiteral("DATABASE=") + entreChaves(p.banco)
+              << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
+    }
+    if (!p.usuario.isEmpty())
+        itens << QStringLiteral("UID=") + entreChaves(p.usuario);
+    if (!p.senha.isEmpty())
+        itens << QStringLiteral("PWD=") + entreChaves(p.senha);
+    return itens.join(QLatin1Char(';'));
+}
+
+void DialetoSqlServer::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
+{
+    db.setDatabaseName(StringOdbc(p));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=30"));
+}
+
+QString DialetoSqlServer::DataComoTexto(const QString &expressao) const
+{
+    return QStringLiteral("CONVERT(varchar(10), %1, 120)").arg(expressao);
+}
+
+QString DialetoSqlServer::InteiroComoTexto(const QString &expressao) const
+{
+    return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(expressao);
+}
+
+bool DialetoSqlServer::EhConflito(const QSqlError &erro) const
+{
+    // 1205: chosen as deadlock victim. The ODBC driver may report several codes at once.
+    static const QRegularExpression separador(QStringLiteral("[^0-9]+"));
+    return erro.nativeErrorCode().split(separador, Qt::SkipEmptyParts).contains(QStringLiteral("1205"));
+}

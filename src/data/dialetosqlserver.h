@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/dialeto.h"
+
+// The suite's SQL Server database, reached through ODBC (FreeTDS unless the connection file
+// names another driver) or through an ODBC data source name.
+class DialetoSqlServer : public Dialeto
+{
+public:
+    QString Nome() const override { return QStringLiteral("SQL Server"); }
+    QString PastaScripts() const override { return QStringLiteral("sqlserver"); }
+    QString DriverQt() const override { return QStringLiteral("QODBC"); }
+    void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const override;
+    QString Agora() const override { return QStringLiteral("GETDATE()"); }
+    QString DataComoTexto(const QString &expressao) const override;
+    QString InteiroComoTexto(const QString &expressao) const override;
+    QString TravaTabela() const override { return QStringLiteral(" WITH (UPDLOCK, ROWLOCK)"); }
+    QString ComandoInicioEscrita() const override { return QStringLiteral("SET NOCOUNT ON;"); }
+    bool EhConflito(const QSqlError &erro) const override;
+
+    // The ODBC connection string of a connection file.
+    static QString StringOdbc(const ParametrosConexao &p);
+};

@@ -1,0 +1,337 @@
+#include "data/dmprincipal.h"
+
+#include "data/errobanco.h"
+#include "data/unidadetransacao.h"
+#include "log/loggersingleton.h"
+#include "util/diretorioprograma.h"
+#include "util/relogiosistema.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+TdmPrincipal *dmPrincipal = nullptr;
+
+namespace {
+
+QString semFinalEmBranco(const QString &texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1).isSpace())
+        --fim;
+    return texto.left(fim);
+}
+
+bool ehSecreto(const QString &nomeParametro)
+{
+    return nomeParametro.contains(QLatin1String("senha"), Qt::CaseInsensitive)
+           || nomeParametro.contains(QLatin1String("password"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TdmPrincipal::TdmPrincipal(const QString &sufixoConexoes)
+    : vlNomePrincipal(QStringLiteral("cntPrincipal") + sufixoConexoes),
+      vlNomeSecundaria(QStringLiteral("FDConnection1") + sufixoConexoes)
+{
+    if (!dmPrincipal)
+        dmPrincipal = this;
+}
+
+TdmPrincipal::~TdmPrincipal()
+{
+    for (auto &preparadas : vlPreparadas)
+        preparadas.clear();
+    for (const QString &nome : {vlNomeSecundaria, vlNomePrincipal}) {
+        if (QSqlDatabase::contains(nome)) {
+            QSqlDatabase::database(nome, false).close();
+            QSqlDatabase::removeDatabase(nome);
+        }
+    }
+    if (dmPrincipal == this)
+        dmPrincipal = nullptr;
+}
+
+QSqlDatabase TdmPrincipal::cntPrincipal() const
+{
+    return QSqlDatabase::database(vlNomePrincipal, false);
+}
+
+QSqlDatabase TdmPrincipal::FDConnection1() const
+{
+    return QSqlDatabase::database(vlNomeSecundaria, false);
+}
+
+bool TdmPrincipal::Conectado() const
+{
+    return cntPrincipal().isOpen();
+}
+
+QSqlDatabase TdmPrincipal::abrirConexao(const QString &nome, const ParametrosConexao &p)
+{
+    if (QSqlDatabase::contains(nome)) {
+        QSqlDatabase::database(nome, false).close();
+        QSqlDatabase::removeDatabase(nome);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(vlDialeto->DriverQt(), nome);
+    vlDialeto->Configurar(db, p);
+    if (!db.open())
+        throw ErroBanco(db.lastError(), false);
+    QSqlQuery ajuste(db);
+    for (const QString &comando : vlDialeto->ComandosAoConectar()) {
+        if (!ajuste.exec(comando))
+            throw ErroBanco(ajuste.lastError(), false);
+    }
+    return db;
+}
+
+void TdmPrincipal::Conectar()
+{
+    vlPath = DiretorioPrograma();
+    for (auto &preparadas : vlPreparadas)
+        preparadas.clear();
+    vlEmTransacao = false;
+    vlParametros = TArquivoUdl::Ler(ArquivoDoPrograma(QString::fromLatin1(TArquivoUdl::NomeArquivo)));
+    vlDialeto = Dialeto::Para(vlParametros.tipo);
+    abrirConexao(vlNomePrincipal, vlParametros);
+    cntPrincipalAfterConnect();
+}
+
+void TdmPrincipal::cntPrincipalAfterConnect()
+{
+    if (!ConnectSecondary())
+        throw ErroVexo(QStringLiteral("Não foi possível conectar o Banco de Dados"));
+}
+
+// The second connection uses the server, database and credentials of the same file.
+bool TdmPrincipal::ConnectSecondary()
+{
+    try {
+        abrirConexao(vlNomeSecundaria, vlParametros);
+    } catch (const ErroVexo &erro) {
+        LogError(QStringLiteral("Conexão secundária: %1").arg(erro.Mensagem()));
+        return false;
+    }
+    return FDConnection1().isOpen();
+}
+
+QString TdmPrincipal::NomeServidor() const
+{
+    if (vlParametros.tipo == TipoProvedor::Sqlite)
+        return vlDialeto ? vlDialeto->Nome() : QString();
+    return vlParametros.servidor;
+}
+
+QString TdmPrincipal::NomeBanco() const
+{
+    if (vlParametros.tipo == TipoProvedor::Sqlite)
+        return QFileInfo(vlParametros.servidor).fileName();
+    return vlParametros.banco;
+}
+
+QString TdmPrincipal::DescricaoBanco() const
+{
+    if (!vlDialeto)
+        return {};
+    if (vlParametros.tipo == TipoProvedor::Sqlite)
+        return QStringLiteral("SQLite, arquivo %1").arg(cntPrincipal().databaseName());
+    return QStringLiteral("%1, servidor %2, banco %3").arg(vlDialeto->Nome(), NomeServidor(), NomeBanco());
+}
+
+void TdmPrincipal::falhar(const QSqlError &erro) const
+{
+    throw ErroBanco(erro, vlDialeto && vlDialeto->EhConflito(erro));
+}
+
+QString TdmPrincipal::TextoLog(const TConsulta &consulta)
+{
+    QString linha = semFinalEmBranco(consulta.Sql());
+    if (consulta.Parametros().isEmpty())
+        return linha;
+    QStringList itens;
+    for (const auto &[nome, valor] : consulta.Parametros()) {
+        QString texto;
+        if (valor.isNull())
+            texto = QStringLiteral("NULL");
+        else if (ehSecreto(nome))
+            texto = QStringLiteral("****");
+        else
+            texto = valor.toString();
+        itens.append(nome + QLatin1Char('=') + texto);
+    }
+    return linha + QStringLiteral(" | [") + itens.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+void TdmPrincipal::LogADOQuery(const TConsulta &pQry)
+{
+    LogDebug(TextoLog(pQry));
+}
+
+QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
+{
+    const bool principal = consulta.Conexao() == TConexao::Principal;
+    if (principal)
+        LogDebug(TextoLog(consulta));
+
+    auto &preparadas = vlPreparadas[principal ? 0 : 1];
+    auto it = preparadas.find(consulta.Sql());
+    if (it == preparadas.end()) {
+        QSqlQuery nova(principal ? cntPrincipal() : FDConnection1());
+        nova.setForwardOnly(true);
+        if (!nova.prepare(consulta.Sql()))
+            falhar(nova.lastError());
+        it = preparadas.insert(consulta.Sql(), nova);
+    }
+    QSqlQuery &q = it.value();
+    for (const auto &[nome, valor] : consulta.Parametros())
+        q.bindValue(QLatin1Char(':') + nome, valor);
+    if (!q.exec()) {
+        const QSqlError erro = q.lastError();
+        q.finish();
+        falhar(erro);
+    }
+    return q;
+}
+
+RowSet TdmPrincipal::Abrir(const TConsulta &consulta)
+{
+    QSqlQuery &q = executar(consulta);
+    RowSet linhas = RowSet::DeConsulta(q);
+    q.finish();
+    return linhas;
+}
+
+int TdmPrincipal::Executar(const TConsulta &consulta)
+{
+    QSqlQuery &q = executar(consulta);
+    const int afetadas = q.numRowsAffected();
+    q.finish();
+    return afetadas;
+}
+
+void TdmPrincipal::ExecutarTexto(const QString &sql)
+{
+    LogDebug(semFinalEmBranco(sql));
+    QSqlQuery q(cntPrincipal());
+    if (!q.exec(sql))
+        falhar(q.lastError());
+}
+
+// Each marker of the text becomes a parameter of its own (a repeated name gets "_2", "_3"),
+// so that the n-th value goes to the n-th marker, as the routines promise.
+TConsulta TdmPrincipal::consultaPosicional(const QString &sql, const QVariantList &valores,
+                                          const QString &nome) const
+{
+    const QList<TConsulta::Marcador> marcadores = TConsulta::Marcadores(sql);
+    if (valores.size() > marcadores.size())
+        throw ErroVexo(QStringLiteral("Índice de parâmetro fora dos limites (%1 valores para %2 marcadores).")
+                           .arg(valores.size())
+                           .arg(marcadores.size()));
+    QString texto;
+    QStringList nomes;
+    QHash<QString, int> ocorrencias;
+    qsizetype copiado = 0;
+    for (const auto &marcador : marcadores) {
+        const int vez = ++ocorrencias[marcador.nome.toLower()];
+        const QString unico = vez == 1 ? marcador.nome : marcador.nome + QStringLiteral("_%1").arg(vez);
+        texto += sql.mid(copiado, marcador.posicao - copiado) + QLatin1Char(':') + unico;
+        copiado = marcador.posicao + 1 + marcador.nome.size();
+        nomes.append(unico);
+    }
+    texto += sql.mid(copiado);
+    TConsulta consulta(nome, texto);
+    for (int i = 0; i < valores.size(); ++i)
+        consulta.Param(nomes.at(i), valores.at(i));
+    return consulta;
+}
+
+void TdmPrincipal::ExecuteSql(const QString &Sql, const QVariantList &Parameters)
+{
+    const TConsulta consulta = consultaPosicional(Sql, Parameters, QStringLiteral("ExecuteSql"));
+    LogDebug(semFinalEmBranco(Sql));
+    Executar(consulta);
+}
+
+QVariant TdmPrincipal::ExecuteScalar(const QString &Sql, const QVariant &DefaultIfNull, const QVariantList &Params)
+{
+    const TConsulta consulta = consultaPosicional(Sql, Params, QStringLiteral("ExecuteScalar"));
+    LogADOQuery(consulta);
+    const RowSet linhas = Abrir(consulta);
+    if (linhas.Vazio() || linhas.QuantidadeColunas() == 0 || linhas.Valor(0, 0).isNull())
+        return DefaultIfNull;
+    return linhas.Valor(0, 0);
+}
+
+RowSet TdmPrincipal::GetDataSet(const QString &Sql, const QVariantList &Parameters)
+{
+    const TConsulta consulta = consultaPosicional(Sql, Parameters, QStringLiteral("GetDataSet"));
+    LogADOQuery(consulta);
+    return Abrir(consulta);
+}
+
+void TdmPrincipal::IniciarTransacao()
+{
+    if (vlEmTransacao)
+        return;
+    const QString inicio = vlDialeto->ComandoInicioEscrita();
+    if (!inicio.isEmpty())
+        ExecutarTexto(inicio);
+    LogDebug(QStringLiteral("BEGIN TRANSACTION"));
+    QSqlDatabase db = cntPrincipal();
+    const QSqlError erro = vlDialeto->IniciarTransacao(db);
+    if (erro.isValid())
+        falhar(erro);
+    vlEmTransacao = true;
+}
+
+void TdmPrincipal::ConfirmarTransacao()
+{
+    if (!vlEmTransacao)
+        return;
+    LogDebug(QStringLiteral("COMMIT"));
+    QSqlDatabase db = cntPrincipal();
+    if (!db.commit())
+        falhar(db.lastError());
+    vlEmTransacao = false;
+}
+
+void TdmPrincipal::DesfazerTransacao()
+{
+    if (!vlEmTransacao)
+        return;
+    vlEmTransacao = false;
+    LogDebug(QStringLiteral("ROLLBACK"));
+    QSqlDatabase db = cntPrincipal();
+    if (!db.rollback())
+        falhar(db.lastError());
+}
+
+QDateTime TdmPrincipal::DataServidor()
+{
+    const TConsulta qryData(QStringLiteral("qryData"),
+                            QStringLiteral("select %1 as Data").arg(vlDialeto->Agora()));
+    const RowSet linhas = Abrir(qryData);
+    return linhas.Vazio() ? QDateTime() : linhas.DataHora(0, QStringLiteral("Data"));
+}
+
+void TdmPrincipal::SyncServerDateTime(IRelogioSistema &relogio)
+{
+    const QDateTime servidor = DataServidor();
+    if (!relogio.Definir(servidor))
+        LogDebug(QStringLiteral("O sistema recusou o ajuste do relógio da estação."));
+}
+
+QString TdmPrincipal::RegistrarVersao(int cdModulo, const QString &versao)
+{
+    TConsulta atualizar(QStringLiteral("QryAutorizhedNewVersion"),
+                        QStringLiteral("Update TbModulo Set Versao = :pVersao Where CdModulo = :pCdModulo"));
+    TConsulta ler(QStringLiteral("QryAutorizhedNewVersion"),
+                  QStringLiteral("select Versao From TbModulo Where CdModulo = :pCdModulo"));
+    atualizar.Param(QStringLiteral("pVersao"), versao).Param(QStringLiteral("pCdModulo"), cdModulo);
+    ler.Param(QStringLiteral("pCdModulo"), cdModulo);
+
+    UnidadeTransacao unidade(*this);
+    Executar(atualizar);
+    const RowSet linhas = Abrir(ler);
+    unidade.Confirmar();
+    return linhas.Vazio() ? QString() : linhas.Texto(0, QStringLiteral("Versao"));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "log/errovexo.h"
+
+#include <QSqlError>
+
+// A statement the database refused: the driver's message, its native error code and whether
+// the refusal was a deadlock or a busy database (the whole unit of work may run again).
+class ErroBanco : public ErroVexo
+{
+public:
+    ErroBanco(const QSqlError &erro, bool conflito);
+
+    const QString &CodigoNativo() const { return vlCodigoNativo; }
+    bool Conflito() const { return vlConflito; }
+
+    // The database's own text, or the driver's when the database gave none.
+    static QString MensagemDe(const QSqlError &erro);
+
+private:
+    QString vlCodigoNativo;
+    bool vlConflito;
+};

@@ -1,0 +1,100 @@
+#include "data/rowset.h"
+
+#include "log/errovexo.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+RowSet RowSet::DeConsulta(QSqlQuery &consulta)
+{
+    RowSet rs;
+    const QSqlRecord registro = consulta.record();
+    for (int i = 0; i < registro.count(); ++i) {
+        const QSqlField campo = registro.field(i);
+        rs.AdicionarColuna({campo.name(), campo.metaType(), campo.name(), true, QString(), 0});
+    }
+    const int colunas = registro.count();
+    while (consulta.next()) {
+        QList<QVariant> valores;
+        valores.reserve(colunas);
+        for (int i = 0; i < colunas; ++i)
+            valores.append(consulta.value(i));
+        rs.vlLinhas.append(std::move(valores));
+    }
+    return rs;
+}
+
+void RowSet::AdicionarColuna(const ColunaRowSet &coluna)
+{
+    vlIndice.insert(coluna.nome.toLower(), int(vlColunas.size()));
+    vlColunas.append(coluna);
+    for (auto &linha : vlLinhas)
+        linha.append(QVariant());
+}
+
+int RowSet::IndiceColuna(const QString &nome) const
+{
+    return vlIndice.value(nome.toLower(), -1);
+}
+
+int RowSet::IndiceObrigatorio(const QString &nome) const
+{
+    const int indice = IndiceColuna(nome);
+    if (indice < 0)
+        throw ErroVexo(QStringLiteral("Campo '%1' não encontrado.").arg(nome));
+    return indice;
+}
+
+int RowSet::AdicionarLinha(QList<QVariant> valores)
+{
+    valores.resize(vlColunas.size());
+    vlLinhas.append(std::move(valores));
+    return int(vlLinhas.size()) - 1;
+}
+
+qint64 RowSet::Inteiro(int linha, const QString &nome) const
+{
+    const QVariant v = Valor(linha, nome);
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+double RowSet::Real(int linha, const QString &nome) const
+{
+    const QVariant v = Valor(linha, nome);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QString RowSet::Texto(int linha, const QString &nome) const
+{
+    const QVariant v = Valor(linha, nome);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QDateTime RowSet::DataHora(int linha, const QString &nome) const
+{
+    return ParaDataHora(Valor(linha, nome));
+}
+
+void RowSet::DefinirValor(int linha, const QString &nome, const QVariant &valor)
+{
+    vlLinhas[linha][IndiceObrigatorio(nome)] = valor;
+}
+
+QDateTime RowSet::ParaDataHora(const QVariant &valor)
+{
+    if (valor.isNull())
+        return {};
+    if (valor.metaType().id() == QMetaType::QDateTime)
+        return valor.toDateTime();
+    if (valor.metaType().id() == QMetaType::QDate)
+        return valor.toDate().startOfDay();
+    const QString texto = valor.toString().trimmed();
+    for (const char *formato : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
+                                "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime momento = QDateTime::fromString(texto, QString::fromLatin1(formato));
+        if (momento.isValid())
+            return momento;
+    }
+    return QDateTime::fromString(texto, Qt::ISODateWithMs);
+}

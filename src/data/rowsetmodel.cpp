@@ -1,0 +1,153 @@
+#include "data/rowsetmodel.h"
+
+#include <QLocale>
+
+namespace {
+
+bool ehNumero(const QVariant &valor)
+{
+    switch (valor.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ehFormatoData(const QString &formato)
+{
+    const QString f = formato.toLower();
+    return f.contains(QLatin1String("dd")) || f.contains(QLatin1String("yy")) || f.contains(QLatin1String("hh"));
+}
+
+// Delphi's "dd/mm/yyyy hh:nn:ss" becomes Qt's "dd/MM/yyyy HH:mm:ss".
+QString formatoDataQt(const QString &formato)
+{
+    QString qt;
+    for (const QChar c : formato) {
+        switch (c.toLower().unicode()) {
+        case 'm': qt += QLatin1Char('M'); break;
+        case 'n': qt += QLatin1Char('m'); break;
+        case 'h': qt += QLatin1Char('H'); break;
+        case 'z': qt += QLatin1Char('z'); break;
+        default: qt += c;
+        }
+    }
+    return qt;
+}
+
+} // namespace
+
+RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void RowSetModel::DefinirRowSet(RowSet rowSet)
+{
+    beginResetModel();
+    vlRowSet = std::move(rowSet);
+    mapearColunas();
+    endResetModel();
+}
+
+void RowSetModel::LinhaAlterada(int linha)
+{
+    Q_EMIT dataChanged(index(linha, 0), index(linha, columnCount() - 1));
+}
+
+void RowSetModel::ColunasAlteradas()
+{
+    beginResetModel();
+    mapearColunas();
+    endResetModel();
+}
+
+void RowSetModel::mapearColunas()
+{
+    vlVisiveis.clear();
+    for (int i = 0; i < vlRowSet.QuantidadeColunas(); ++i) {
+        if (vlRowSet.Coluna(i).visivel)
+            vlVisiveis.append(i);
+    }
+}
+
+int RowSetModel::ColunaDoModelo(const QString &nome) const
+{
+    return int(vlVisiveis.indexOf(vlRowSet.IndiceColuna(nome)));
+}
+
+int RowSetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : vlRowSet.QuantidadeLinhas();
+}
+
+int RowSetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(vlVisiveis.size());
+}
+
+QVariant RowSetModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int coluna = ColunaDoRowSet(index.column());
+    const QVariant valor = vlRowSet.Valor(index.row(), coluna);
+    switch (role) {
+    case Qt::DisplayRole:
+        return FormatarValor(valor, vlRowSet.Coluna(coluna).formato);
+    case Qt::EditRole:
+        return valor;
+    case Qt::TextAlignmentRole:
+        if (ehNumero(valor))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant RowSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    const int coluna = ColunaDoRowSet(section);
+    return coluna < 0 ? QVariant() : QVariant(vlRowSet.Coluna(coluna).rotulo);
+}
+
+QString RowSetModel::FormatarValor(const QVariant &valor, const QString &formato)
+{
+    if (valor.isNull())
+        return {};
+    if (!formato.isEmpty() && ehFormatoData(formato)) {
+        const QDateTime momento = RowSet::ParaDataHora(valor);
+        return momento.isValid() ? momento.toString(formatoDataQt(formato)) : valor.toString();
+    }
+    const int tipo = valor.metaType().id();
+    if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate) {
+        const QDateTime momento = RowSet::ParaDataHora(valor);
+        return momento.time() == QTime(0, 0) ? momento.toString(QStringLiteral("dd/MM/yyyy"))
+                                             : momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    if (!ehNumero(valor))
+        return valor.toString();
+
+    QLocale local;
+    if (formato.isEmpty()) {
+        if (tipo == QMetaType::Double || tipo == QMetaType::Float)
+            return local.toString(valor.toDouble(), 'f', 0);
+        return valor.toString();
+    }
+    const qsizetype ponto = formato.indexOf(QLatin1Char('.'));
+    const int decimais = ponto < 0 ? 0 : int(formato.size() - ponto - 1);
+    QString texto = local.toString(valor.toDouble(), 'f', decimais);
+    if (!formato.contains(QLatin1Char(',')))
+        texto.remove(local.groupSeparator());
+    return texto;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/rowset.h"
+
+#include <QAbstractTableModel>
+
+// The grid's view of a row set: one model column per visible column, titles from the
+// column labels, values shown with the column's display format.
+class RowSetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit RowSetModel(QObject *parent = nullptr);
+
+    void DefinirRowSet(RowSet rowSet);
+    const RowSet &rowSet() const { return vlRowSet; }
+    // For changes made in place; call the notifications below after them.
+    RowSet &rowSet() { return vlRowSet; }
+    void LinhaAlterada(int linha);
+    void ColunasAlteradas(); // visibility, titles or formats changed
+
+    // The model column that shows a row-set column; -1 when hidden or absent.
+    int ColunaDoModelo(const QString &nome) const;
+    // The row-set column shown in a model column.
+    int ColunaDoRowSet(int colunaModelo) const { return vlVisiveis.value(colunaModelo, -1); }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // A value as the user sees it: Delphi-style display formats ("#,##0", "#,##0.00",
+    // "dd/mm/yyyy hh:nn"); numbers without a format show no thousands separator for integers
+    // and none of the decimals of real numbers.
+    static QString FormatarValor(const QVariant &valor, const QString &formato);
+
+private:
+    void mapearColunas();
+
+    RowSet vlRowSet;
+    QList<int> vlVisiveis;
+};

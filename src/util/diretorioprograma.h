@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The program directory with a trailing "/": the directory of the executable, where the
+// configuration file, the connection file, the log and the report project live.
+QString DiretorioPrograma();
+// Points the program at another directory (the demo creator and tests use it).
+void DefinirDiretorioPrograma(const QString &diretorio);
+
+// The path of a file of the program directory, found without regard to letter case (the
+// files come from Windows workstations: "CntPrincipal.Udl" is cntPrincipal.udl). When no
+// file matches, the path with the name as given.
+QString ArquivoDoPrograma(const QString &nome);

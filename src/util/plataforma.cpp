@@ -1,0 +1,41 @@
+#include "util/plataforma.h"
+
+#include <QFile>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#elif defined(Q_OS_LINUX)
+#include <sys/syscall.h>
+#include <unistd.h>
+#else
+#include <QThread>
+#endif
+
+qint64 IdThreadAtual()
+{
+#if defined(Q_OS_WIN)
+    return qint64(GetCurrentThreadId());
+#elif defined(Q_OS_LINUX)
+    return qint64(::syscall(SYS_gettid));
+#else
+    return qint64(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+#endif
+}
+
+bool ProcessoEmDepuracao()
+{
+#if defined(Q_OS_WIN)
+    return IsDebuggerPresent();
+#else
+    // Linux reports the tracer of a process in /proc/self/status ("TracerPid: 0" when none).
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray conteudo = status.readAll();
+    const qsizetype inicio = conteudo.indexOf("TracerPid:");
+    if (inicio < 0)
+        return false;
+    const qsizetype fim = conteudo.indexOf('\n', inicio);
+    return conteudo.mid(inicio + 10, fim - inicio - 10).trimmed().toLongLong() != 0;
+#endif
+}

@@ -1,0 +1,6 @@
+#include "util/versao.h"
+
+QString VersaoExe()
+{
+    return QStringLiteral(VEXO_VERSAO);
+}

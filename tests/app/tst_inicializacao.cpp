@@ -1,0 +1,168 @@
+#include "app/criadordemo.h"
+#include "app/inicializacao.h"
+#include "data/dmprincipal.h"
+#include "log/errovexo.h"
+#include "log/loggersingleton.h"
+#include "relogiofalso.h"
+#include "servicomensagemgravador.h"
+#include "testebancos.h"
+#include "util/diretorioprograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+const QString msgConexao = QStringLiteral("Erro de conexão com Banco de Dados.");
+const QString msgChave = QStringLiteral(
+    "Operação não permitida!\rEste aplicativo deve ser executado através do atualizador da Norv.");
+const QString msgRelatorio = QStringLiteral("Não foi possível encontrar o arquivo de relatórios VexoWMS.rav");
+
+void tocar(const QString &caminho)
+{
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+}
+} // namespace
+
+class TstInicializacao : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstInicializacao(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+private:
+    TipoBancoTeste vlTipo;
+
+private Q_SLOTS:
+    void chaveDeExecucao_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("depuracao");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("-vexo") << QStringList{"-vexo"} << false << true;
+        QTest::newRow("sem argumento") << QStringList{} << false << false;
+        QTest::newRow("em maiúsculas") << QStringList{"-VEXO"} << false << false;
+        QTest::newRow("branco à frente") << QStringList{" -vexo"} << false << false;
+        QTest::newRow("como segundo argumento") << QStringList{"-x", "-vexo"} << false << false;
+        QTest::newRow("seguido de outros") << QStringList{"-vexo", "a", "b"} << false << true;
+        QTest::newRow("desenvolvimento sem argumento") << QStringList{} << true << true;
+        QTest::newRow("desenvolvimento com outro") << QStringList{"-x"} << true << true;
+    }
+
+    void chaveDeExecucao()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, depuracao);
+        QFETCH(bool, aceita);
+        QCOMPARE(TInicializacao::ChaveExecucaoValida(argumentos, depuracao), aceita);
+    }
+
+    void projetoDeRelatorios()
+    {
+        QTemporaryDir raiz;
+        const QString programa = raiz.filePath(QStringLiteral("a/b/c/bin"));
+        QDir().mkpath(programa);
+        QCOMPARE(TInicializacao::LocalizarProjetoRelatorio(programa), QString());
+
+        const QString comum = raiz.filePath(QStringLiteral("a/Comum/VexoWMS.rav"));
+        tocar(comum);
+        QCOMPARE(QFileInfo(TInicializacao::LocalizarProjetoRelatorio(programa)).canonicalFilePath(),
+                 QFileInfo(comum).canonicalFilePath());
+
+        const QString aoLado = programa + QStringLiteral("/VexoWMS.rav");
+        tocar(aoLado);
+        QCOMPARE(TInicializacao::LocalizarProjetoRelatorio(programa), aoLado);
+    }
+
+    void semChaveDeExecucaoTerminaAntesDoLogin()
+    {
+        BancoTeste banco(vlTipo);
+        tocar(banco.Diretorio() + QStringLiteral("VexoWMS.rav"));
+        ServicoMensagemGravador mensagens;
+        RelogioFalso relogio;
+        TInicializacao inicio(mensagens, relogio);
+
+        QVERIFY(!inicio.Executar({}, false));
+        QVERIFY(inicio.TerminoSolicitado());
+        QVERIFY(TInicializacao::CodigoSaidaInterrompida != 0);
+        QCOMPARE(mensagens.Textos(), QStringList{msgChave});
+        QCOMPARE(mensagens.mensagens.first().titulo, QStringLiteral("Erro"));
+        // The database is reached before the switch is checked: the clock was set.
+        QCOMPARE(relogio.pedidos.size(), 1);
+    }
+
+    void semArquivoDeConexaoTermina()
+    {
+        BancoTeste banco(vlTipo);
+        QVERIFY(QFile::remove(banco.Diretorio() + QStringLiteral("cntPrincipal.udl")));
+        ServicoMensagemGravador mensagens;
+        RelogioFalso relogio;
+        TInicializacao inicio(mensagens, relogio);
+
+        QVERIFY(!inicio.Executar({QStringLiteral("-vexo")}, false));
+        QVERIFY(inicio.TerminoSolicitado());
+        // One message only: the clock step does not run after a failed connection.
+        QCOMPARE(mensagens.Textos(), QStringList{msgConexao});
+        QVERIFY(relogio.pedidos.isEmpty());
+    }
+
+    void arquivoDeConexaoInvalidoTermina()
+    {
+        BancoTeste banco(vlTipo);
+        QFile udl(banco.Diretorio() + QStringLiteral("cntPrincipal.udl"));
+        QVERIFY(udl.open(QIODevice::WriteOnly));
+        udl.write("lixo\x01\x02 sem provedor");
+        udl.close();
+        ServicoMensagemGravador mensagens;
+        RelogioFalso relogio;
+        TInicializacao inicio(mensagens, relogio);
+        QVERIFY(!inicio.Executar({QStringLiteral("-vexo")}, false));
+        QCOMPARE(mensagens.Textos(), QStringList{msgConexao});
+    }
+
+    void comOsArquivosDemoIniciaEGravaOLogDoDia()
+    {
+        if (vlTipo != TipoBancoTeste::Sqlite)
+            QSKIP("a instalação de demonstração é SQLite");
+        QTemporaryDir dir;
+        TCriadorDemo::Criar(dir.path());
+        DefinirDiretorioPrograma(dir.path());
+        TLoggerSingleton::Liberar();
+        ServicoMensagemGravador mensagens;
+        RelogioFalso relogio;
+        {
+            TInicializacao inicio(mensagens, relogio);
+            QVERIFY(inicio.Executar({QStringLiteral("-vexo")}, false));
+            QVERIFY(!inicio.TerminoSolicitado());
+            QVERIFY(inicio.dm()->cntPrincipal().isOpen());
+            QVERIFY(inicio.dm()->FDConnection1().isOpen());
+            QCOMPARE(inicio.dm(), dmPrincipal);
+            // No VexoWMS.rav next to the demo: the message, and start-up goes on.
+            QCOMPARE(mensagens.Textos(), QStringList{msgRelatorio});
+            QCOMPARE(relogio.pedidos.size(), 1);
+            QVERIFY(qAbs(relogio.pedidos.first().secsTo(QDateTime::currentDateTime())) < 5);
+            const QString log = dir.filePath(QStringLiteral("Log/Log%1.txt").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+            QVERIFY(QFile::exists(log));
+            QCOMPARE(TLoggerSingleton::ObterInstancia().LogFilePath(), log);
+        }
+        TLoggerSingleton::Liberar();
+        DefinirDiretorioPrograma(QString());
+    }
+
+    void criadorDemoNaoSobrescreve()
+    {
+        if (vlTipo != TipoBancoTeste::Sqlite)
+            QSKIP("a instalação de demonstração é SQLite");
+        QTemporaryDir dir;
+        TCriadorDemo::Criar(dir.path());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cntPrincipal.udl"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VexoWMS.ini"))));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, TCriadorDemo::Criar(dir.path()));
+    }
+};
+
+VEXO_TESTE_BANCOS(TstInicializacao)
+#include "tst_inicializacao.moc"

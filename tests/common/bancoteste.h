@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class TdmPrincipal;
+
+enum class TipoBancoTeste { Sqlite, Postgres };
+
+// A fresh program directory with a database of its own: the schema (and the demo rows when
+// asked), its cntPrincipal.udl and a VexoWMS.ini that logs at DEBUG. The program directory
+// and the log point at it while the object lives; the PostgreSQL database is dropped at the end.
+class BancoTeste
+{
+public:
+    static QList<TipoBancoTeste> Disponiveis();
+    static QString NomeTipo(TipoBancoTeste tipo);
+
+    explicit BancoTeste(TipoBancoTeste tipo, bool comDemo = true);
+    ~BancoTeste();
+
+    // Creates the main data module (dmPrincipal) and opens its connections.
+    TdmPrincipal &Conectar();
+    void Desconectar();
+    TdmPrincipal &dm() { return *vlDm; }
+
+    TipoBancoTeste Tipo() const { return vlTipo; }
+    QString Diretorio() const; // with trailing "/"
+    QString ArquivoLog() const;
+    // The lines of today's log file (decoded from Windows-1252).
+    QStringList LinhasLog() const;
+
+private:
+    void criarSqlite(bool comDemo);
+    void criarPostgres(bool comDemo);
+
+    TipoBancoTeste vlTipo;
+    QTemporaryDir vlDir;
+    std::unique_ptr<TdmPrincipal> vlDm;
+    QString vlBancoPg;
+};

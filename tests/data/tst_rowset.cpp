@@ -1,0 +1,102 @@
+#include "data/dmprincipal.h"
+#include "data/rowsetmodel.h"
+#include "testebancos.h"
+
+#include <QLocale>
+
+class TstRowSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstRowSet(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+private:
+    TipoBancoTeste vlTipo;
+    std::unique_ptr<BancoTeste> vlBanco;
+
+    static RowSet modulos()
+    {
+        return dmPrincipal->Abrir(TConsulta(QStringLiteral("qryModulos"),
+                                            QStringLiteral("select cdModulo, nmModulo as NomeModulo, Versao, "
+                                                           "CAST(NULL AS INTEGER) as qtNada from TbModulo order by cdModulo")));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        vlBanco = std::make_unique<BancoTeste>(vlTipo);
+        vlBanco->Conectar();
+    }
+
+    void cleanupTestCase() { vlBanco.reset(); }
+
+    void colunaAchadaPeloNomeEmQualquerCaixa()
+    {
+        const RowSet rs = modulos();
+        QCOMPARE(rs.QuantidadeLinhas(), 8);
+        if (vlTipo == TipoBancoTeste::Postgres)
+            QCOMPARE(rs.Coluna(1).nome, QStringLiteral("nomemodulo")); // folded by the server
+        QCOMPARE(rs.Texto(1, QStringLiteral("NomeModulo")), QStringLiteral("Recebimento"));
+        QCOMPARE(rs.Inteiro(7, QStringLiteral("CDMODULO")), 8);
+        QCOMPARE(rs.IndiceColuna(QStringLiteral("cdmodulo")), 0);
+        QCOMPARE(rs.IndiceColuna(QStringLiteral("naoExiste")), -1);
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, rs.Valor(0, QStringLiteral("naoExiste")));
+    }
+
+    void nuloLidoComoZeroOuTextoVazio()
+    {
+        const RowSet rs = modulos();
+        QVERIFY(rs.Valor(7, QStringLiteral("Versao")).isNull());
+        QCOMPARE(rs.Texto(7, QStringLiteral("Versao")), QString());
+        QCOMPARE(rs.Inteiro(0, QStringLiteral("qtNada")), 0);
+        QCOMPARE(rs.Real(0, QStringLiteral("qtNada")), 0.0);
+        QVERIFY(!rs.DataHora(0, QStringLiteral("qtNada")).isValid());
+    }
+
+    void modeloMostraColunasVisiveisComTitulos()
+    {
+        RowSet rs = modulos();
+        rs.Coluna(QStringLiteral("qtNada")).visivel = false;
+        rs.Coluna(QStringLiteral("NomeModulo")).rotulo = QStringLiteral("Módulo");
+        RowSetModel modelo;
+        modelo.DefinirRowSet(rs);
+        QCOMPARE(modelo.rowCount(), 8);
+        QCOMPARE(modelo.columnCount(), 3);
+        QCOMPARE(modelo.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Módulo"));
+        QCOMPARE(modelo.data(modelo.index(1, 1)).toString(), QStringLiteral("Recebimento"));
+        QCOMPARE(modelo.ColunaDoModelo(QStringLiteral("qtnada")), -1);
+        QCOMPARE(modelo.ColunaDoModelo(QStringLiteral("VERSAO")), 2);
+
+        modelo.rowSet().DefinirValor(7, QStringLiteral("Versao"), QStringLiteral("9.9.9.9"));
+        modelo.LinhaAlterada(7);
+        QCOMPARE(modelo.data(modelo.index(7, 2)).toString(), QStringLiteral("9.9.9.9"));
+    }
+
+    void formatoDeExibicao_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("milhar") << QVariant(1234567) << "#,##0" << "1.234.567";
+        QTest::newRow("duas casas") << QVariant(1234.5) << "#,##0.00" << "1.234,50";
+        QTest::newRow("sem milhar") << QVariant(0.125) << "0.000" << "0,125";
+        QTest::newRow("inteiro sem formato") << QVariant(123456) << "" << "123456";
+        QTest::newRow("real sem formato") << QVariant(1234.6) << "" << "1.235";
+        QTest::newRow("data em texto do SQLite") << QVariant("2024-01-31 14:05:09.123") << "dd/mm/yyyy hh:nn"
+                                                 << "31/01/2024 14:05";
+        QTest::newRow("data") << QVariant(QDateTime(QDate(2024, 1, 31), QTime(0, 0))) << "" << "31/01/2024";
+        QTest::newRow("nulo") << QVariant() << "#,##0" << "";
+    }
+
+    void formatoDeExibicao()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, formato);
+        QTEST(RowSetModel::FormatarValor(valor, formato), "esperado");
+    }
+};
+
+VEXO_TESTE_BANCOS(TstRowSet)
+#include "tst_rowset.moc"

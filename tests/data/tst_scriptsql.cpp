@@ -1,0 +1,49 @@
+#include "data/scriptsql.h"
+
+#include <QTest>
+
+class TstScriptSql : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dividir_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("comandos");
+        QTest::newRow("simples") << "CREATE TABLE a (x INT);\nINSERT INTO a VALUES (1);"
+                                 << QStringList{"CREATE TABLE a (x INT)", "INSERT INTO a VALUES (1)"};
+        QTest::newRow("ponto e vírgula em texto") << "INSERT INTO a VALUES ('x;y''z');"
+                                                  << QStringList{"INSERT INTO a VALUES ('x;y''z')"};
+        QTest::newRow("comentários") << "-- cabeçalho; com ponto e vírgula\nSELECT 1; /* a;b */ SELECT 2;\n-- fim"
+                                     << QStringList{"SELECT 1", "SELECT 2"};
+        QTest::newRow("corpo com cifrões")
+            << "CREATE PROCEDURE p() LANGUAGE plpgsql AS $$ BEGIN UPDATE a SET x = 1; END $$;\nSELECT 1;"
+            << QStringList{"CREATE PROCEDURE p() LANGUAGE plpgsql AS $$ BEGIN UPDATE a SET x = 1; END $$", "SELECT 1"};
+        QTest::newRow("gatilho SQLite")
+            << "CREATE TRIGGER t AFTER INSERT ON a BEGIN UPDATE b SET y = 1; DELETE FROM c; END;\nSELECT 1;"
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON a BEGIN UPDATE b SET y = 1; DELETE FROM c; END", "SELECT 1"};
+        QTest::newRow("GO do SQL Server") << "CREATE TABLE a (x INT);\nINSERT INTO a VALUES (1);\nGO\nSELECT 2\ngo\n"
+                                          << QStringList{"CREATE TABLE a (x INT);\nINSERT INTO a VALUES (1);", "SELECT 2"};
+    }
+
+    void dividir()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, comandos);
+        QCOMPARE(TScriptSql::Dividir(script), comandos);
+    }
+
+    void scriptsDosTresBancosEstaoNoPrograma()
+    {
+        for (const char *pasta : {"sqlite", "postgresql", "sqlserver"}) {
+            for (const char *arquivo : {"schema.sql", "demo.sql"}) {
+                const QString caminho = QStringLiteral(":/db/%1/%2").arg(QLatin1String(pasta), QLatin1String(arquivo));
+                QVERIFY2(!TScriptSql::Dividir(TScriptSql::LerRecurso(caminho)).isEmpty(), qPrintable(caminho));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstScriptSql)
+#include "tst_scriptsql.moc"
