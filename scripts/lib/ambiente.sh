@@ -15,7 +15,14 @@ PACOTES_BASE=(
 PACOTES_TESTE=(postgresql-15)
 
 como_root() {
-    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" = 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Pacotes faltando e sem permissão para instalar: execute como root ou instale o sudo." >&2
+        return 1
+    fi
 }
 
 # Installs the packages that are missing, and only those.

@@ -64,8 +64,6 @@ bool TInicializacao::Executar(const QStringList &argumentos, bool emDepuracao)
         vlTerminoSolicitado = true;
         return false;
     }
-    // The entity data modules hold no open state: each is reached through dmPrincipal.
-
     if (!ChaveExecucaoValida(argumentos, emDepuracao)) {
         vlMensagens.Erro(QStringLiteral("Operação não permitida!\rEste aplicativo deve ser executado através do "
                                         "atualizador da Norv."));

@@ -14,6 +14,9 @@
 class Dialeto
 {
 public:
+    // How long opening a connection may wait for the server.
+    static constexpr int TempoConexaoSegundos = 1500;
+
     virtual ~Dialeto() = default;
 
     static std::unique_ptr<Dialeto> Para(TipoProvedor tipo);

@@ -8,7 +8,7 @@ void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p) c
     db.setDatabaseName(p.banco);
     db.setUserName(p.usuario);
     db.setPassword(p.senha);
-    db.setConnectOptions(QStringLiteral("connect_timeout=30"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(TempoConexaoSegundos));
 }
 
 QStringList DialetoPostgres::ComandosAoConectar() const

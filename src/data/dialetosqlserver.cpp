@@ -38,7 +38,7 @@ QString DialetoSqlServer::StringOdbc(const ParametrosConexao &p)
 void DialetoSqlServer::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
 {
     db.setDatabaseName(StringOdbc(p));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=30"));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(TempoConexaoSegundos));
 }
 
 QString DialetoSqlServer::DataComoTexto(const QString &expressao) const

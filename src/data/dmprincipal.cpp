@@ -175,6 +175,10 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
     auto &preparadas = vlPreparadas[principal ? 0 : 1];
     auto it = preparadas.find(consulta.Sql());
     if (it == preparadas.end()) {
+        // The statements of the data modules are a few hundred; texts built in code may vary
+        // without end, so the cache starts over when it grows past that.
+        if (preparadas.size() >= LimitePreparadas)
+            preparadas.clear();
         QSqlQuery nova(principal ? cntPrincipal() : FDConnection1());
         nova.setForwardOnly(true);
         if (!nova.prepare(consulta.Sql()))
@@ -294,15 +298,19 @@ void TdmPrincipal::ConfirmarTransacao()
     vlEmTransacao = false;
 }
 
+// The rollback runs before its log line: a log that cannot be written must not leave the
+// transaction open.
 void TdmPrincipal::DesfazerTransacao()
 {
     if (!vlEmTransacao)
         return;
     vlEmTransacao = false;
-    LogDebug(QStringLiteral("ROLLBACK"));
     QSqlDatabase db = cntPrincipal();
-    if (!db.rollback())
-        falhar(db.lastError());
+    const bool desfeita = db.rollback();
+    const QSqlError erro = db.lastError();
+    LogDebug(QStringLiteral("ROLLBACK"));
+    if (!desfeita)
+        falhar(erro);
 }
 
 QDateTime TdmPrincipal::DataServidor()

@@ -82,6 +82,8 @@ private:
     TConsulta consultaPosicional(const QString &sql, const QVariantList &valores, const QString &nome) const;
     [[noreturn]] void falhar(const QSqlError &erro) const;
 
+    static constexpr int LimitePreparadas = 1000;
+
     QString vlNomePrincipal;
     QString vlNomeSecundaria;
     ParametrosConexao vlParametros;

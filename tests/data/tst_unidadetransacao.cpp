@@ -7,6 +7,7 @@
 #include "testebancos.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 class TstUnidadeTransacao : public QObject
 {
@@ -106,6 +107,30 @@ private Q_SLOTS:
         QVERIFY(nova.Iniciou());
         inserir(102);
         nova.Confirmar();
+        QCOMPARE(confirmados({102}), 1);
+    }
+
+    void logInacessivelNaoDeixaTransacaoAberta()
+    {
+        try {
+            UnidadeTransacao unidade;
+            inserir(100);
+            QVERIFY(QFile::remove(vlBanco->ArquivoLog()));
+            inserir(101); // its log line cannot be written: the statement fails before it runs
+            unidade.Confirmar();
+            QFAIL("sem o arquivo de log o comando deveria falhar");
+        } catch (const ErroVexo &) {
+        }
+        QVERIFY(!dmPrincipal->EmTransacao());
+        QFile log(vlBanco->ArquivoLog());
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.close();
+        // Had the failed unit stayed open, this commit would carry its row along.
+        UnidadeTransacao nova;
+        QVERIFY(nova.Iniciou());
+        inserir(102);
+        nova.Confirmar();
+        QCOMPARE(confirmados({100, 101}), 0);
         QCOMPARE(confirmados({102}), 1);
     }
 
