@@ -58,5 +58,5 @@ void LogError(const QString &texto);
 template <typename... Args>
 void LogInfoFmt(const QString &formato, const Args &...args)
 {
-    LogInfo(Formatar(formato, {QVariant::fromValue(args)...}));
+    LogInfo(Formatar(formato, {QVariant(args)...}));
 }

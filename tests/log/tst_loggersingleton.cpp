@@ -173,6 +173,7 @@ private Q_SLOTS:
         TCargaExemplo::RegistrarAvisoFmt(QStringLiteral("aviso %s"), QStringLiteral("a"));
         TCargaExemplo::RegistrarDebugFmt(QStringLiteral("rastro %d"), 7);
         TCargaExemplo::RegistrarErro(QStringLiteral("recusa"));
+        LogInfoFmt(QStringLiteral("%s encerrou a aplicação."), "ANA");
         try {
             TCargaExemplo::GerarErroFmt(QStringLiteral("Carga %d não encontrada!"), 99);
             QFAIL("GerarErroFmt deveria levantar o erro");
@@ -184,6 +185,7 @@ private Q_SLOTS:
         QVERIFY(bytes.contains("[WARN] [TCargaExemplo] aviso a\r\n"));
         QVERIFY(bytes.contains("[DEBUG] [TCargaExemplo] rastro 7\r\n"));
         QVERIFY(bytes.contains("[ERROR] [TCargaExemplo] recusa\r\n"));
+        QVERIFY(bytes.contains("[INFO] ANA encerrou a aplica\xE7\xE3o.\r\n"));
         QVERIFY(bytes.contains("[ERROR] [TCargaExemplo] Carga 99 n\xE3o encontrada!\r\n"));
     }
 
