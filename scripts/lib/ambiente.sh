@@ -8,11 +8,12 @@ BIN="$BUILD/bin"
 # What the program needs to build and run.
 PACOTES_BASE=(
     g++ cmake ninja-build ccache pkg-config
-    qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
+    qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev qt6-multimedia-dev
     unixodbc-dev tdsodbc
 )
-# What the tests need besides: a PostgreSQL server of their own.
-PACOTES_TESTE=(postgresql-15)
+# What the tests need besides: a PostgreSQL server of their own, and a spreadsheet program
+# that opens the exported files.
+PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui)
 
 como_root() {
     if [ "$(id -u)" = 0 ]; then

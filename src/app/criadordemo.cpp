@@ -6,7 +6,11 @@
 #include "data/errobanco.h"
 #include "data/scriptsql.h"
 
+#include "util/criptografia.h"
+
 #include <QDir>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -17,6 +21,56 @@ void TCriadorDemo::AplicarScripts(QSqlDatabase &db, const QString &pasta, bool c
         TScriptSql::Executar(db, TScriptSql::LerRecurso(QStringLiteral(":/db/%1/demo.sql").arg(pasta)));
 }
 
+QString TCriadorDemo::NovaChave()
+{
+    static const char simbolos[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString chave;
+    for (int i = 0; i < 15; ++i)
+        chave += QLatin1Char(simbolos[QRandomGenerator::system()->bounded(36)]);
+    return chave;
+}
+
+namespace {
+
+// Every demo user gets a password of its own; the list goes to a file next to the database.
+QString definirSenhas(QSqlDatabase &db, const QString &chave)
+{
+    QSqlQuery usuarios(db);
+    if (!usuarios.exec(QStringLiteral("SELECT u.cdUsuario, u.nmUsuario, p.nmPerfil, s.nmUsuarioStatus FROM tbUsuario u "
+                                      "JOIN tbUsuarioPerfil p ON p.cdPerfil = u.cdPerfil "
+                                      "JOIN tbUsuarioStatus s ON s.cdUsuarioStatus = u.cdUsuarioStatus ORDER BY u.cdUsuario")))
+        throw ErroBanco(usuarios.lastError(), false);
+    QString lista = QStringLiteral("Usuários da demonstração (código, senha, nome, perfil, situação)\n");
+    QList<QPair<int, QString>> senhas;
+    while (usuarios.next()) {
+        const int codigo = usuarios.value(0).toInt();
+        const QString senha = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
+        senhas.append({codigo, senha});
+        lista += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                     .arg(codigo)
+                     .arg(senha, usuarios.value(1).toString(), usuarios.value(2).toString(), usuarios.value(3).toString());
+    }
+    QSqlQuery atualizar(db);
+    atualizar.prepare(QStringLiteral("UPDATE tbUsuario SET Senha = :pNovaSenha WHERE cdUsuario = :pCdUsuario"));
+    for (const auto &[codigo, senha] : senhas) {
+        atualizar.bindValue(QStringLiteral(":pNovaSenha"), Criptografar(senha, chave));
+        atualizar.bindValue(QStringLiteral(":pCdUsuario"), codigo);
+        if (!atualizar.exec())
+            throw ErroBanco(atualizar.lastError(), false);
+    }
+    return lista;
+}
+
+void gravarTexto(const QString &caminho, const QString &texto)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0 || !arquivo.commit())
+        throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
 void TCriadorDemo::Criar(const QString &diretorio)
 {
     QDir dir(diretorio);
@@ -26,6 +80,8 @@ void TCriadorDemo::Criar(const QString &diretorio)
     if (QFileInfo::exists(arquivoBanco))
         throw ErroVexo(QStringLiteral("O banco de demonstração já existe: %1").arg(arquivoBanco));
 
+    const QString chave = NovaChave();
+    QString credenciais;
     const QString conexao = QStringLiteral("criadorDemo");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
@@ -35,6 +91,7 @@ void TCriadorDemo::Criar(const QString &diretorio)
                 throw ErroBanco(db.lastError(), false);
             QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
             AplicarScripts(db, QStringLiteral("sqlite"), true);
+            credenciais = definirSenhas(db, chave);
         } catch (...) {
             db.close();
             db = QSqlDatabase();
@@ -56,4 +113,6 @@ void TCriadorDemo::Criar(const QString &diretorio)
         ini.GravarTexto(QStringLiteral("ESTACAO"), QStringLiteral("Porta"), QStringLiteral("LPT1"));
         ini.GravarTexto(QStringLiteral("Log"), QStringLiteral("Level"), QStringLiteral("INFO"));
     }
+    TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("ChaveSenha"), chave);
+    gravarTexto(dir.filePath(QString::fromLatin1(NomeCredenciais)), credenciais);
 }

@@ -9,9 +9,13 @@ class TCriadorDemo
 {
 public:
     static constexpr const char *NomeBanco = "VexoWMS.sqlite";
+    // The demo users' passwords, in clear, for the person trying the program.
+    static constexpr const char *NomeCredenciais = "credenciais-demo.txt";
 
     // Raises ErroVexo when the directory already holds a database or cannot be written.
     static void Criar(const QString &diretorio);
+    // A scrambling key of its own for the demo: 15 lower-case letters and digits.
+    static QString NovaChave();
     // Runs db/<pasta>/schema.sql, and demo.sql when asked, on an open connection.
     static void AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo);
 };

@@ -11,7 +11,7 @@
 
 TfrmPrincipal::TfrmPrincipal(TdmPrincipal &dm, QWidget *parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Vexo WMS - Expedição"));
+    setWindowTitle(TituloAplicacao());
 
     vlArea = new QMdiArea(this);
     vlArea->setBackground(QColor(65, 30, 90));

@@ -8,10 +8,12 @@
 #include "util/diretorioprograma.h"
 #include "util/plataforma.h"
 #include "util/relogiosistema.h"
+#include "util/versao.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -46,8 +48,10 @@ int main(int argc, char **argv)
         return criarDemo(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Expedicao"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vexo WMS - Expedição"));
+    // A Brazilian program: dates, times and numbers in the Brazilian formats.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QApplication::setApplicationName(NomeAplicacao());
+    QApplication::setApplicationDisplayName(TituloAplicacao());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     TServicoMensagemQt mensagens;

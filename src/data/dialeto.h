@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 
 // The few pieces of SQL and driver behaviour that differ between the databases the program
@@ -42,6 +43,13 @@ public:
     // (SQL Server) and the clause that ends the statement (PostgreSQL).
     virtual QString TravaTabela() const { return {}; }
     virtual QString TravaLinhas() const { return {}; }
+    // The server's version, service level and edition: columns Versao, Nivel, Edicao.
+    virtual QString ConsultaVersaoServidor() const = 0;
+    // A value as it is bound to a statement: dates travel as typed values, except where the
+    // database keeps them as text.
+    virtual QVariant ParaParametro(const QVariant &valor) const { return valor; }
+    // Whether a text column keeps the NUL character (PostgreSQL refuses it).
+    virtual bool TextoAceitaNul() const { return true; }
     // Run at the start of every writing unit ("SET NOCOUNT ON;" on SQL Server).
     virtual QString ComandoInicioEscrita() const { return {}; }
 

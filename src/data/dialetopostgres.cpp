@@ -1,5 +1,7 @@
 #include "data/dialetopostgres.h"
 
+#include <QTimeZone>
+
 void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
 {
     db.setHostName(p.servidor);
@@ -13,8 +15,18 @@ void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p) c
 
 QStringList DialetoPostgres::ComandosAoConectar() const
 {
-    // The command time-out of the program's statements.
-    return {QStringLiteral("SET statement_timeout = 300000")};
+    // The command time-out of the program's statements, and the workstation's time zone: dates
+    // are local times, and the driver sends them as UTC instants.
+    QStringList comandos{QStringLiteral("SET statement_timeout = 300000")};
+    const QByteArray zona = QTimeZone::systemTimeZoneId();
+    if (!zona.isEmpty())
+        comandos << QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona).remove(QLatin1Char('\'')));
+    return comandos;
+}
+
+QString DialetoPostgres::ConsultaVersaoServidor() const
+{
+    return QStringLiteral("SELECT current_setting('server_version') AS Versao, '' AS Nivel, 'PostgreSQL' AS Edicao");
 }
 
 QString DialetoPostgres::DataComoTexto(const QString &expressao) const

@@ -18,4 +18,6 @@ public:
     QString LikeSemCaixa() const override { return QStringLiteral("ILIKE"); }
     QString TravaLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
     bool EhConflito(const QSqlError &erro) const override;
+    QString ConsultaVersaoServidor() const override;
+    bool TextoAceitaNul() const override { return false; }
 };

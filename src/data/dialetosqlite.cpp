@@ -52,6 +52,26 @@ QSqlError DialetoSqlite::IniciarTransacao(QSqlDatabase &db) const
     return inicio.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : inicio.lastError();
 }
 
+QString DialetoSqlite::ConsultaVersaoServidor() const
+{
+    return QStringLiteral("SELECT sqlite_version() AS Versao, '' AS Nivel, 'SQLite' AS Edicao");
+}
+
+// Dates are kept as local-time text that sorts and compares as it reads.
+QVariant DialetoSqlite::ParaParametro(const QVariant &valor) const
+{
+    if (valor.isNull())
+        return valor;
+    switch (valor.metaType().id()) {
+    case QMetaType::QDateTime:
+        return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    default:
+        return valor;
+    }
+}
+
 bool DialetoSqlite::EhConflito(const QSqlError &erro) const
 {
     // SQLITE_BUSY (5) and SQLITE_LOCKED (6), also in their extended forms.

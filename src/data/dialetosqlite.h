@@ -21,6 +21,8 @@ public:
     QString InteiroComoTexto(const QString &expressao) const override;
     QSqlError IniciarTransacao(QSqlDatabase &db) const override;
     bool EhConflito(const QSqlError &erro) const override;
+    QString ConsultaVersaoServidor() const override;
+    QVariant ParaParametro(const QVariant &valor) const override;
 
     // The file a Data Source names: relative paths are taken from the program directory.
     static QString CaminhoArquivo(const QString &dataSource);

@@ -51,6 +51,12 @@ QString DialetoSqlServer::InteiroComoTexto(const QString &expressao) const
     return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(expressao);
 }
 
+QString DialetoSqlServer::ConsultaVersaoServidor() const
+{
+    return QStringLiteral("SELECT SERVERPROPERTY('productversion') Versao, SERVERPROPERTY ('productlevel') Nivel, "
+                          "SERVERPROPERTY ('edition') Edicao");
+}
+
 bool DialetoSqlServer::EhConflito(const QSqlError &erro) const
 {
     // 1205: chosen as deadlock victim. The ODBC driver may report several codes at once.

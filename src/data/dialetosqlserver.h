@@ -17,6 +17,7 @@ public:
     QString TravaTabela() const override { return QStringLiteral(" WITH (UPDLOCK, ROWLOCK)"); }
     QString ComandoInicioEscrita() const override { return QStringLiteral("SET NOCOUNT ON;"); }
     bool EhConflito(const QSqlError &erro) const override;
+    QString ConsultaVersaoServidor() const override;
 
     // The ODBC connection string of a connection file.
     static QString StringOdbc(const ParametrosConexao &p);

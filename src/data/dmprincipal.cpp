@@ -187,7 +187,7 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
     }
     QSqlQuery &q = it.value();
     for (const auto &[nome, valor] : consulta.Parametros())
-        q.bindValue(QLatin1Char(':') + nome, valor);
+        q.bindValue(QLatin1Char(':') + nome, vlDialeto->ParaParametro(valor));
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         q.finish();

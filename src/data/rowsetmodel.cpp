@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 bool ehNumero(const QVariant &valor)
@@ -52,7 +54,55 @@ void RowSetModel::DefinirRowSet(RowSet rowSet)
     beginResetModel();
     vlRowSet = std::move(rowSet);
     mapearColunas();
+    ordenar();
     endResetModel();
+}
+
+void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
+{
+    beginResetModel();
+    vlIndexFieldNames = nomes;
+    ordenar();
+    endResetModel();
+}
+
+void RowSetModel::ordenar()
+{
+    QList<int> chaves;
+    for (const QString &nome : vlIndexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int coluna = vlRowSet.IndiceColuna(nome.trimmed());
+        if (coluna >= 0)
+            chaves.append(coluna);
+    }
+    if (chaves.isEmpty())
+        return;
+    std::stable_sort(vlRowSet.Linhas().begin(), vlRowSet.Linhas().end(),
+                     [&chaves](const QList<QVariant> &a, const QList<QVariant> &b) {
+                         for (const int coluna : chaves) {
+                             const int c = CompararValores(a.at(coluna), b.at(coluna));
+                             if (c != 0)
+                                 return c < 0;
+                         }
+                         return false;
+                     });
+}
+
+int RowSetModel::CompararValores(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (ehNumero(a) && ehNumero(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int ta = a.metaType().id();
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && ta == b.metaType().id()) {
+        const QDateTime x = RowSet::ParaDataHora(a);
+        const QDateTime y = RowSet::ParaDataHora(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::localeAwareCompare(a.toString(), b.toString());
 }
 
 void RowSetModel::LinhaAlterada(int linha)

@@ -13,12 +13,18 @@ class RowSetModel : public QAbstractTableModel
 public:
     explicit RowSetModel(QObject *parent = nullptr);
 
+    // New rows keep the current sorting.
     void DefinirRowSet(RowSet rowSet);
     const RowSet &rowSet() const { return vlRowSet; }
     // For changes made in place; call the notifications below after them.
     RowSet &rowSet() { return vlRowSet; }
     void LinhaAlterada(int linha);
     void ColunasAlteradas(); // visibility, titles or formats changed
+
+    // The sort keys, as the field names separated by ";" (blanks around a name are allowed);
+    // rows are ordered ascending by the first key, then the next; NULL comes first.
+    const QString &IndexFieldNames() const { return vlIndexFieldNames; }
+    void DefinirIndexFieldNames(const QString &nomes);
 
     // The model column that shows a row-set column; -1 when hidden or absent.
     int ColunaDoModelo(const QString &nome) const;
@@ -34,10 +40,14 @@ public:
     // "dd/mm/yyyy hh:nn"); numbers without a format show no thousands separator for integers
     // and none of the decimals of real numbers.
     static QString FormatarValor(const QVariant &valor, const QString &formato);
+    // The order of two values of a column: NULL first, numbers by value, then dates, then texts.
+    static int CompararValores(const QVariant &a, const QVariant &b);
 
 private:
     void mapearColunas();
+    void ordenar();
 
     RowSet vlRowSet;
     QList<int> vlVisiveis;
+    QString vlIndexFieldNames;
 };

@@ -1,6 +1,7 @@
 #include "util/plataforma.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -20,6 +21,11 @@ qint64 IdThreadAtual()
 #else
     return qint64(reinterpret_cast<quintptr>(QThread::currentThreadId()));
 #endif
+}
+
+QString NomeComputador()
+{
+    return QSysInfo::machineHostName();
 }
 
 bool ProcessoEmDepuracao()

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // Facts of the running process that the platform answers.
 
 // The operating system's numeric identifier of the calling thread.
 qint64 IdThreadAtual();
+// The workstation's name, as the network knows it.
+QString NomeComputador();
 // True when a debugger (or another tracer) is attached to this process: a development run.
 bool ProcessoEmDepuracao();

@@ -4,3 +4,13 @@ QString VersaoExe()
 {
     return QStringLiteral(VEXO_VERSAO);
 }
+
+QString TituloAplicacao()
+{
+    return QStringLiteral("Vexo WMS - Expedição");
+}
+
+QString NomeAplicacao()
+{
+    return QStringLiteral("Expedicao");
+}

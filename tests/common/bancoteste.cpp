@@ -72,8 +72,9 @@ BancoTeste::BancoTeste(TipoBancoTeste tipo, bool comDemo) : vlTipo(tipo)
         throw ErroVexo(QStringLiteral("Pasta temporária indisponível."));
     DefinirDiretorioPrograma(vlDir.path());
     TLoggerSingleton::Liberar();
-    TArquivoIni(Diretorio() + QStringLiteral("VexoWMS.ini"))
-        .GravarTexto(QStringLiteral("Log"), QStringLiteral("Level"), QStringLiteral("DEBUG"));
+    const TArquivoIni ini(Diretorio() + QStringLiteral("VexoWMS.ini"));
+    ini.GravarTexto(QStringLiteral("Log"), QStringLiteral("Level"), QStringLiteral("DEBUG"));
+    ini.GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("ChaveSenha"), ChaveTeste);
     if (tipo == TipoBancoTeste::Sqlite)
         criarSqlite(comDemo);
     else

@@ -15,6 +15,9 @@ enum class TipoBancoTeste { Sqlite, Postgres };
 class BancoTeste
 {
 public:
+    // The scrambling key of the test installations.
+    static constexpr const char *ChaveTeste = "t3st3chav3vexo9";
+
     static QList<TipoBancoTeste> Disponiveis();
     static QString NomeTipo(TipoBancoTeste tipo);
 

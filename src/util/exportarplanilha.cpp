@@ -1,0 +1,146 @@
+#include "util/exportarplanilha.h"
+
+#include "data/rowset.h"
+#include "data/rowsetmodel.h"
+#include "log/errovexo.h"
+#include "util/servicoarquivo.h"
+#include "util/versao.h"
+#include "util/servicomensagem.h"
+
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace {
+
+// Character data: "&", "<" and ">" as entities, and every character beyond ASCII as a numeric
+// reference ("ç" is "&#231;"). The reference is the same text to any XML reader, and spreadsheet
+// programs that misread accented letters in UTF-16 files read it right.
+QString xml(const QString &texto)
+{
+    QString saida;
+    saida.reserve(texto.size());
+    for (const char32_t c : texto.toUcs4()) {
+        if (c == '&')
+            saida += QStringLiteral("&amp;");
+        else if (c == '<')
+            saida += QStringLiteral("&lt;");
+        else if (c == '>')
+            saida += QStringLiteral("&gt;");
+        else if (c > 0x7E)
+            saida += QStringLiteral("&#%1;").arg(quint32(c));
+        else
+            saida += QChar(char16_t(c));
+    }
+    return saida;
+}
+
+bool exportada(const ColunaRowSet &coluna)
+{
+    return coluna.visivel && coluna.nome != QLatin1String("Ativo") && coluna.nome != QLatin1String("Excluir")
+           && coluna.nome != QLatin1String("Remover");
+}
+
+QString numero(const QVariant &valor)
+{
+    switch (valor.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return QString::number(valor.toLongLong());
+    }
+}
+
+QString celula(const ColunaRowSet &coluna, const QVariant &valor)
+{
+    static const QString fim = QStringLiteral("</ss:Data></ss:Cell>");
+    static const QString abreNumero = QStringLiteral("<ss:Cell ss:StyleID=\"Numero\"><ss:Data ss:Type=\"Number\">");
+    static const QString abreData = QStringLiteral("<ss:Cell ss:StyleID=\"Data\"><ss:Data ss:Type=\"DateTime\">");
+    static const QString abreTexto = QStringLiteral("<ss:Cell><ss:Data ss:Type=\"String\">");
+
+    switch (coluna.tipo.id()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::SChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // An empty cell stays empty: "Number" with no digits would not open.
+        if (valor.isNull())
+            return abreTexto + fim;
+        return abreNumero + numero(valor) + fim;
+    case QMetaType::Bool:
+        return QStringLiteral("<ss:Cell><ss:Data ss:Type=\"Boolean\">") + (valor.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+               + fim;
+    case QMetaType::QDate:
+        return abreData + valor.toDate().toString(QStringLiteral("yyyy-MM-dd")) + fim;
+    case QMetaType::QTime:
+        // A time of day keeps its time, on the base date spreadsheets use for times.
+        return abreData + QStringLiteral("1899-12-31T") + valor.toTime().toString(QStringLiteral("HH:mm:ss.zzz")) + fim;
+    case QMetaType::QDateTime:
+        return abreData + valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + fim;
+    default:
+        return abreTexto + xml(RowSetModel::FormatarValor(valor, coluna.formato)) + fim;
+    }
+}
+
+} // namespace
+
+QStringList DocumentoPlanilha(const RowSet &linhas)
+{
+    QStringList doc{
+        QStringLiteral("<?xml version=\"1.0\"?>"),
+        QStringLiteral("<ss:Workbook"),
+        QStringLiteral(" xmlns:x=\"urn:schemas-microsoft-com:office:excel\""),
+        QStringLiteral(" xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"),
+        QStringLiteral("<ss:Styles>"),
+        QStringLiteral("<ss:Style ss:ID=\"Titulo\"><ss:Font ss:Color=\"#000000\" ss:Bold=\"1\"/></ss:Style>"),
+        QStringLiteral("<ss:Style ss:ID=\"Numero\"><ss:NumberFormat ss:Format=\"General Number\"/></ss:Style>"),
+        QStringLiteral("<ss:Style ss:ID=\"Moeda\"><ss:NumberFormat ss:Format=\"Currency\"/></ss:Style>"),
+        QStringLiteral("<ss:Style ss:ID=\"Data\"><ss:NumberFormat ss:Format=\"General Date\"/></ss:Style>"),
+        QStringLiteral("</ss:Styles>"),
+    };
+    if (linhas.QuantidadeColunas() > 0) {
+        QList<int> colunas;
+        for (int i = 0; i < linhas.QuantidadeColunas(); ++i) {
+            if (exportada(linhas.Coluna(i)))
+                colunas.append(i);
+        }
+        doc << QStringLiteral("<ss:Worksheet ss:Name=\"") + xml(TituloAplicacao()) + QStringLiteral("\">")
+            << QStringLiteral("<ss:Table>") << QStringLiteral("<ss:Row>");
+        for (const int i : colunas) {
+            doc << QStringLiteral("<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">") + xml(linhas.Coluna(i).rotulo)
+                       + QStringLiteral("</ss:Data></ss:Cell>");
+        }
+        doc << QStringLiteral("</ss:Row>");
+        for (int linha = 0; linha < linhas.QuantidadeLinhas(); ++linha) {
+            doc << QStringLiteral("<ss:Row>");
+            for (const int i : colunas)
+                doc << celula(linhas.Coluna(i), linhas.Valor(linha, i));
+            doc << QStringLiteral("</ss:Row>");
+        }
+        doc << QStringLiteral("</ss:Table>") << QStringLiteral("</ss:Worksheet>");
+    }
+    doc << QStringLiteral("</ss:Workbook>");
+    return doc;
+}
+
+void GravarPlanilha(const QString &caminho, const QStringList &documento)
+{
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray bytes = utf16.encode(documento.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
+}
+
+void ExportarPlanilha(const RowSet &linhas, IServicoArquivo &arquivos, IServicoMensagem &mensagens)
+{
+    const QString caminho = arquivos.SalvarArquivo(QStringLiteral("Exportar Consulta"),
+                                                   QStringLiteral("Planilha Excel|*.xls"), QStringLiteral("xls"));
+    if (caminho.isEmpty())
+        return;
+    GravarPlanilha(caminho, DocumentoPlanilha(linhas));
+    mensagens.Informacao(QStringLiteral("Exportação realizada com sucesso!"), QStringLiteral("Sucesso"));
+}
