@@ -78,3 +78,148 @@ CREATE TABLE IF NOT EXISTS tbHistorico (
     Versao VARCHAR(255)
 );
 CREATE INDEX IF NOT EXISTS ixHistoricoRegistro ON tbHistorico (cdFuncao, cdRegistro, DataHora);
+
+-- Returnable boxes and their types.
+CREATE TABLE IF NOT EXISTS tbCaixaTipoStatus (
+    cdCaixaTipoStatus INTEGER NOT NULL PRIMARY KEY,
+    nmCaixaTipoStatus VARCHAR(255) NOT NULL
+);
+
+-- Type 0 is the closed carton, type 1 the plastic returnable box; Volume is in cubic
+-- centimetres and Peso (the tare) in grams.
+CREATE TABLE IF NOT EXISTS tbCaixaTipo (
+    cdCaixaTipo INTEGER NOT NULL PRIMARY KEY,
+    cdCaixaTipoStatus INTEGER NOT NULL REFERENCES tbCaixaTipoStatus (cdCaixaTipoStatus),
+    nmCaixaTipo VARCHAR(255) NOT NULL,
+    Altura INTEGER NOT NULL DEFAULT 0,
+    Largura INTEGER NOT NULL DEFAULT 0,
+    Comprimento INTEGER NOT NULL DEFAULT 0,
+    Volume BIGINT NOT NULL DEFAULT 0,
+    Aproveitamento INTEGER NOT NULL DEFAULT 100,
+    Peso INTEGER NOT NULL DEFAULT 0,
+    Capacidade INTEGER NOT NULL DEFAULT 0,
+    qtLacre INTEGER NOT NULL DEFAULT 0,
+    vlUnitario NUMERIC(19, 2) NOT NULL DEFAULT 0,
+    Rastrear INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE IF NOT EXISTS tbCaixaStatus (
+    cdCaixaStatus INTEGER NOT NULL PRIMARY KEY,
+    nmCaixaStatus VARCHAR(255) NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS tbCaixaMotivoRetirada (
+    cdCaixaMotivoRetirada INTEGER NOT NULL PRIMARY KEY,
+    nmCaixaMotivoRetirada VARCHAR(255) NOT NULL UNIQUE
+);
+
+-- cdCaixa is the number printed on the box label, chosen by the user.
+CREATE TABLE IF NOT EXISTS tbCaixa (
+    cdCaixa BIGINT NOT NULL PRIMARY KEY,
+    cdCaixaTipo INTEGER NOT NULL REFERENCES tbCaixaTipo (cdCaixaTipo),
+    cdCaixaStatus INTEGER NOT NULL REFERENCES tbCaixaStatus (cdCaixaStatus),
+    cdCaixaMotivoRetirada INTEGER REFERENCES tbCaixaMotivoRetirada (cdCaixaMotivoRetirada)
+);
+CREATE INDEX IF NOT EXISTS ixCaixaTipo ON tbCaixa (cdCaixaTipo);
+CREATE INDEX IF NOT EXISTS ixCaixaStatus ON tbCaixa (cdCaixaStatus);
+
+-- Outbound orders, their lines and their volumes.
+CREATE TABLE IF NOT EXISTS tbSaidaTipo (
+    cdSaidaTipo INTEGER NOT NULL PRIMARY KEY,
+    nmSaidaTipo VARCHAR(255) NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS tbSaidaStatus (
+    cdSaidaStatus INTEGER NOT NULL PRIMARY KEY,
+    nmSaidaStatus VARCHAR(255) NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS tbSaidaVolumeStatus (
+    cdVolumeStatus INTEGER NOT NULL PRIMARY KEY,
+    nmVolumeStatus VARCHAR(255) NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS tbSaida (
+    cdSaida BIGINT NOT NULL PRIMARY KEY,
+    dtSaida TEXT NOT NULL,
+    nrDocumento VARCHAR(50),
+    cdSaidaTipo INTEGER NOT NULL REFERENCES tbSaidaTipo (cdSaidaTipo),
+    cdSaidaStatus INTEGER NOT NULL REFERENCES tbSaidaStatus (cdSaidaStatus),
+    cdCliente INTEGER NOT NULL,
+    cdCarga INTEGER,
+    DataHoraProcessamento TEXT
+);
+CREATE INDEX IF NOT EXISTS ixSaidaStatus ON tbSaida (cdSaidaStatus, cdCliente);
+CREATE INDEX IF NOT EXISTS ixSaidaCliente ON tbSaida (cdCliente, cdSaidaStatus);
+CREATE INDEX IF NOT EXISTS ixSaidaData ON tbSaida (dtSaida);
+CREATE INDEX IF NOT EXISTS ixSaidaCarga ON tbSaida (cdCarga);
+
+CREATE TABLE IF NOT EXISTS tbSaidaProduto (
+    cdSaida BIGINT NOT NULL REFERENCES tbSaida (cdSaida),
+    cdProduto BIGINT NOT NULL,
+    qtSolicitada INTEGER NOT NULL DEFAULT 0,
+    qtEmbalagem INTEGER NOT NULL DEFAULT 1,
+    PRIMARY KEY (cdSaida, cdProduto)
+);
+
+CREATE TABLE IF NOT EXISTS tbSaidaVolume (
+    cdVolume BIGINT NOT NULL PRIMARY KEY,
+    cdSaida BIGINT NOT NULL REFERENCES tbSaida (cdSaida),
+    nrVolume INTEGER NOT NULL,
+    cdCaixaTipo INTEGER NOT NULL REFERENCES tbCaixaTipo (cdCaixaTipo),
+    cdVolumeStatus INTEGER NOT NULL REFERENCES tbSaidaVolumeStatus (cdVolumeStatus),
+    cdCaixa BIGINT REFERENCES tbCaixa (cdCaixa)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ixVolumeSaidaNumero ON tbSaidaVolume (cdSaida, nrVolume);
+CREATE INDEX IF NOT EXISTS ixVolumeStatus ON tbSaidaVolume (cdVolumeStatus, cdSaida);
+CREATE INDEX IF NOT EXISTS ixVolumeCaixa ON tbSaidaVolume (cdCaixa);
+
+CREATE TABLE IF NOT EXISTS tbSaidaVolumeProduto (
+    cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
+    cdProduto BIGINT NOT NULL,
+    qtSolicitada INTEGER NOT NULL DEFAULT 0,
+    qtAtendida INTEGER NOT NULL DEFAULT 0,
+    qtEmbalagem INTEGER NOT NULL DEFAULT 1,
+    Separado INTEGER NOT NULL DEFAULT 0,
+    QtCorte INTEGER NOT NULL DEFAULT 0,
+    CdUsuario INTEGER,
+    DataHora TEXT,
+    PRIMARY KEY (cdVolume, cdProduto)
+);
+
+-- What is physically in a volume, by lot and by the stock bucket it was taken from.
+CREATE TABLE IF NOT EXISTS tbSaidaVolumeLote (
+    cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
+    cdLote INTEGER NOT NULL,
+    cdEstoqueTipo INTEGER NOT NULL,
+    cdEndereco INTEGER,
+    qtSolicitada INTEGER NOT NULL DEFAULT 0,
+    qtAtendida INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ixVolumeLote ON tbSaidaVolumeLote (cdVolume);
+
+CREATE TABLE IF NOT EXISTS tbSaidaVolumeConferencia (
+    cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
+    cdLote INTEGER NOT NULL,
+    cdEstoqueTipo INTEGER NOT NULL,
+    cdEndereco INTEGER,
+    qtSolicitada INTEGER NOT NULL DEFAULT 0,
+    qtConferida INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ixVolumeConferencia ON tbSaidaVolumeConferencia (cdVolume);
+
+-- One row per volume, status and user: a repeated registration only moves DataHora.
+CREATE TABLE IF NOT EXISTS tbSaidaVolumeHistorico (
+    cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
+    cdVolumeStatus INTEGER NOT NULL,
+    cdUsuario INTEGER NOT NULL,
+    DataHora TEXT NOT NULL,
+    PRIMARY KEY (cdVolume, cdVolumeStatus, cdUsuario)
+);
+CREATE INDEX IF NOT EXISTS ixVolumeHistoricoStatus ON tbSaidaVolumeHistorico (cdVolumeStatus, DataHora);
+
+CREATE TABLE IF NOT EXISTS tbSaidaVolumeLacre (
+    cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
+    nrLacre VARCHAR(50) NOT NULL
+);
+CREATE INDEX IF NOT EXISTS ixVolumeLacre ON tbSaidaVolumeLacre (cdVolume);

@@ -4,6 +4,14 @@
 #include "data/dialetosqlite.h"
 #include "data/dialetosqlserver.h"
 
+QString Dialeto::InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
+                                  const QString &condicao) const
+{
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4) "
+                          "ON CONFLICT DO NOTHING")
+        .arg(tabela, colunas, valores, condicao);
+}
+
 std::unique_ptr<Dialeto> Dialeto::Para(TipoProvedor tipo)
 {
     switch (tipo) {

@@ -48,6 +48,12 @@ public:
     // A value as it is bound to a statement: dates travel as typed values, except where the
     // database keeps them as text.
     virtual QVariant ParaParametro(const QVariant &valor) const { return valor; }
+    // An INSERT of one row that inserts nothing when a row satisfying "condicao" exists,
+    // also when another workstation inserts it at the same moment (the row count says which).
+    virtual QString InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
+                                     const QString &condicao) const;
+    // A refusal because a row is still referenced (a foreign key).
+    virtual bool EhViolacaoDeReferencia(const QSqlError &erro) const = 0;
     // Whether a text column keeps the NUL character (PostgreSQL refuses it).
     virtual bool TextoAceitaNul() const { return true; }
     // Run at the start of every writing unit ("SET NOCOUNT ON;" on SQL Server).

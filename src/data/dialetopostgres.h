@@ -19,5 +19,9 @@ public:
     QString TravaLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
     bool EhConflito(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
+    bool EhViolacaoDeReferencia(const QSqlError &erro) const override
+    {
+        return erro.nativeErrorCode() == QLatin1String("23503"); // foreign_key_violation
+    }
     bool TextoAceitaNul() const override { return false; }
 };

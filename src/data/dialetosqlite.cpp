@@ -72,6 +72,14 @@ QVariant DialetoSqlite::ParaParametro(const QVariant &valor) const
     }
 }
 
+bool DialetoSqlite::EhViolacaoDeReferencia(const QSqlError &erro) const
+{
+    // SQLITE_CONSTRAINT_FOREIGNKEY (787), or the plain constraint code with its message.
+    const int codigo = erro.nativeErrorCode().toInt();
+    return codigo == 787
+           || ((codigo & 0xFF) == 19 && erro.databaseText().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive));
+}
+
 bool DialetoSqlite::EhConflito(const QSqlError &erro) const
 {
     // SQLITE_BUSY (5) and SQLITE_LOCKED (6), also in their extended forms.

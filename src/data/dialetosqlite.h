@@ -22,6 +22,7 @@ public:
     QSqlError IniciarTransacao(QSqlDatabase &db) const override;
     bool EhConflito(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
+    bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
     QVariant ParaParametro(const QVariant &valor) const override;
 
     // The file a Data Source names: relative paths are taken from the program directory.

@@ -57,6 +57,23 @@ QString DialetoSqlServer::ConsultaVersaoServidor() const
                           "SERVERPROPERTY ('edition') Edicao");
 }
 
+// The key range stays locked until the transaction ends, so a second workstation waits and
+// then finds the row.
+QString DialetoSqlServer::InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
+                                           const QString &condicao) const
+{
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS "
+                          "(SELECT 1 FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %4)")
+        .arg(tabela, colunas, valores, condicao);
+}
+
+bool DialetoSqlServer::EhViolacaoDeReferencia(const QSqlError &erro) const
+{
+    // 547: the statement conflicted with a FOREIGN KEY (or CHECK) constraint.
+    static const QRegularExpression separador(QStringLiteral("[^0-9]+"));
+    return erro.nativeErrorCode().split(separador, Qt::SkipEmptyParts).contains(QStringLiteral("547"));
+}
+
 bool DialetoSqlServer::EhConflito(const QSqlError &erro) const
 {
     // 1205: chosen as deadlock victim. The ODBC driver may report several codes at once.

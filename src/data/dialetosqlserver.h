@@ -18,6 +18,9 @@ public:
     QString ComandoInicioEscrita() const override { return QStringLiteral("SET NOCOUNT ON;"); }
     bool EhConflito(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
+    QString InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
+                             const QString &condicao) const override;
+    bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
 
     // The ODBC connection string of a connection file.
     static QString StringOdbc(const ParametrosConexao &p);

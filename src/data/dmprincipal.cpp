@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 
-TdmPrincipal *dmPrincipal = nullptr;
+thread_local TdmPrincipal *dmPrincipal = nullptr;
 
 namespace {
 

@@ -92,5 +92,6 @@ private:
     bool vlEmTransacao = false;
 };
 
-// The program's main data module (the first TdmPrincipal created).
-extern TdmPrincipal *dmPrincipal;
+// The main data module of this thread (the first TdmPrincipal created in it): the program
+// runs on one thread; concurrency tests give each simulated workstation a thread of its own.
+extern thread_local TdmPrincipal *dmPrincipal;

@@ -1,7 +1,7 @@
 #include "data/errobanco.h"
 
 ErroBanco::ErroBanco(const QSqlError &erro, bool conflito)
-    : ErroVexo(MensagemDe(erro)), vlCodigoNativo(erro.nativeErrorCode()), vlConflito(conflito)
+    : ErroVexo(MensagemDe(erro)), vlErro(erro), vlConflito(conflito)
 {
 }
 

@@ -11,13 +11,14 @@ class ErroBanco : public ErroVexo
 public:
     ErroBanco(const QSqlError &erro, bool conflito);
 
-    const QString &CodigoNativo() const { return vlCodigoNativo; }
+    QString CodigoNativo() const { return vlErro.nativeErrorCode(); }
+    const QSqlError &Erro() const { return vlErro; }
     bool Conflito() const { return vlConflito; }
 
     // The database's own text, or the driver's when the database gave none.
     static QString MensagemDe(const QSqlError &erro);
 
 private:
-    QString vlCodigoNativo;
+    QSqlError vlErro;
     bool vlConflito;
 };
