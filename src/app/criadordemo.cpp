@@ -16,9 +16,15 @@
 
 void TCriadorDemo::AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo)
 {
-    TScriptSql::Executar(db, TScriptSql::LerRecurso(QStringLiteral(":/db/%1/schema.sql").arg(pasta)));
+    QStringList filtros{QStringLiteral("schema*.sql")};
     if (comDemo)
-        TScriptSql::Executar(db, TScriptSql::LerRecurso(QStringLiteral(":/db/%1/demo.sql").arg(pasta)));
+        filtros << QStringLiteral("demo*.sql");
+    // All schema files before any demo file; within each, name order.
+    for (const QString &filtro : filtros) {
+        const QDir recursos(QStringLiteral(":/db/%1").arg(pasta), filtro, QDir::Name, QDir::Files);
+        for (const QString &arquivo : recursos.entryList())
+            TScriptSql::Executar(db, TScriptSql::LerRecurso(recursos.filePath(arquivo)));
+    }
 }
 
 QString TCriadorDemo::NovaChave()

@@ -16,6 +16,6 @@ public:
     static void Criar(const QString &diretorio);
     // A scrambling key of its own for the demo: 15 lower-case letters and digits.
     static QString NovaChave();
-    // Runs db/<pasta>/schema.sql, and demo.sql when asked, on an open connection.
+    // Runs db/<pasta>/schema*.sql, and demo*.sql when asked, in name order, on an open connection.
     static void AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo);
 };

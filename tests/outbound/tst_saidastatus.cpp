@@ -1,4 +1,5 @@
 #include "data/dmprincipal.h"
+#include "outbound/dadoscliente.h"
 #include "outbound/saidastatus.h"
 #include "testebancos.h"
 
@@ -58,6 +59,24 @@ private Q_SLOTS:
         QVERIFY(TSaidaStatus::Integrada(4));
         QVERIFY(TSaidaStatus::Integrada(5));
         QVERIFY(TSaidaStatus::Integrada(6));
+    }
+
+    void exibirDadosCliente()
+    {
+        BancoTeste banco(vlTipo);
+        banco.Conectar();
+        QVERIFY(ExibirDadosCliente());
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbParametro SET vlParametro = '0' WHERE nmParametro = :pNome"),
+                                {QStringLiteral("saiExibirDadosCliente")});
+        QVERIFY(!ExibirDadosCliente());
+        dmPrincipal->ExecuteSql(QStringLiteral("DELETE FROM tbParametro WHERE nmParametro = :pNome"),
+                                {QStringLiteral("saiExibirDadosCliente")});
+        try {
+            ExibirDadosCliente();
+            QFAIL("sem o parâmetro a lista não pode sair vazia");
+        } catch (const ErroVexo &erro) {
+            QCOMPARE(erro.Mensagem(), QStringLiteral("Parâmetro \"saiExibirDadosCliente\" não encontrado!"));
+        }
     }
 
     // The demo orders carry the status their volumes give.
