@@ -10,10 +10,14 @@ PACOTES_BASE=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev qt6-multimedia-dev
     unixodbc-dev tdsodbc
+    libzint-dev
 )
-# What the tests need besides: a PostgreSQL server of their own, and a spreadsheet program
-# that opens the exported files.
-PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui)
+# What the tests need besides: a PostgreSQL server of their own, a spreadsheet program
+# that opens the exported files, and a bar-code reader for the printed labels.
+PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools)
+# Node.js with npm, which runs the ZPL renderer of the label tests. Installed only when no npm
+# is there: a Node.js from elsewhere brings its own npm and refuses Debian's.
+PACOTES_NODE=(nodejs npm)
 
 como_root() {
     if [ "$(id -u)" = 0 ]; then
