@@ -2,6 +2,7 @@
 
 #include "app/arquivoini.h"
 #include "app/configuracao.h"
+#include "app/geradorarmazem.h"
 #include "data/arquivoudl.h"
 #include "data/errobanco.h"
 #include "data/scriptsql.h"
@@ -16,13 +17,18 @@
 
 void TCriadorDemo::AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo)
 {
-    QStringList filtros{QStringLiteral("schema*.sql")};
+    QStringList grupos{QStringLiteral("schema")};
     if (comDemo)
-        filtros << QStringLiteral("demo*.sql");
-    // All schema files before any demo file; within each, name order.
-    for (const QString &filtro : filtros) {
-        const QDir recursos(QStringLiteral(":/db/%1").arg(pasta), filtro, QDir::Name, QDir::Files);
-        for (const QString &arquivo : recursos.entryList())
+        grupos << QStringLiteral("demo");
+    // All schema files before any demo file. In each group the base file (schema.sql, demo.sql)
+    // comes first, the area files (schema-<area>.sql) follow in name order.
+    for (const QString &grupo : grupos) {
+        const QDir recursos(QStringLiteral(":/db/%1").arg(pasta), grupo + QStringLiteral("*.sql"), QDir::Name, QDir::Files);
+        QStringList arquivos = recursos.entryList();
+        const QString base = grupo + QStringLiteral(".sql");
+        if (arquivos.removeOne(base))
+            arquivos.prepend(base);
+        for (const QString &arquivo : arquivos)
             TScriptSql::Executar(db, TScriptSql::LerRecurso(recursos.filePath(arquivo)));
     }
 }
@@ -77,7 +83,7 @@ void gravarTexto(const QString &caminho, const QString &texto)
 
 } // namespace
 
-void TCriadorDemo::Criar(const QString &diretorio)
+void TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
 {
     QDir dir(diretorio);
     if (!dir.mkpath(QStringLiteral(".")))
@@ -98,6 +104,11 @@ void TCriadorDemo::Criar(const QString &diretorio)
             QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
             AplicarScripts(db, QStringLiteral("sqlite"), true);
             credenciais = definirSenhas(db, chave);
+            if (volumesExtras > 0) {
+                // A new file: a crash while it is built loses nothing worth the waits of a full sync.
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=OFF"));
+                TGeradorArmazem::Gerar(db, volumesExtras);
+            }
         } catch (...) {
             db.close();
             db = QSqlDatabase();

@@ -13,7 +13,8 @@ public:
     static constexpr const char *NomeCredenciais = "credenciais-demo.txt";
 
     // Raises ErroVexo when the directory already holds a database or cannot be written.
-    static void Criar(const QString &diretorio);
+    // volumesExtras > 0 adds a large warehouse of that many volumes (TGeradorArmazem).
+    static void Criar(const QString &diretorio, qint64 volumesExtras = 0);
     // A scrambling key of its own for the demo: 15 lower-case letters and digits.
     static QString NovaChave();
     // Runs db/<pasta>/schema*.sql, and demo*.sql when asked, in name order, on an open connection.

@@ -19,18 +19,23 @@
 
 namespace {
 
-// "vexo-expedicao --criar-demo DIR": a demonstration installation in DIR.
+// "vexo-expedicao --criar-demo DIR [--volumes N]": a demonstration installation in DIR, with a
+// large warehouse of N more volumes when asked.
 int criarDemo(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream saida(stdout);
-    const QString diretorio = QCoreApplication::arguments().value(2);
-    if (diretorio.isEmpty()) {
-        QTextStream(stderr) << "Uso: vexo-expedicao --criar-demo PASTA\n";
+    const QStringList argumentos = QCoreApplication::arguments();
+    const QString diretorio = argumentos.value(2);
+    qint64 volumes = 0;
+    if (argumentos.value(3) == QLatin1String("--volumes"))
+        volumes = argumentos.value(4).toLongLong();
+    if (diretorio.isEmpty() || volumes < 0 || (argumentos.size() > 3 && volumes == 0)) {
+        QTextStream(stderr) << "Uso: vexo-expedicao --criar-demo PASTA [--volumes N]\n";
         return 2;
     }
     try {
-        TCriadorDemo::Criar(diretorio);
+        TCriadorDemo::Criar(diretorio, volumes);
     } catch (const ErroVexo &erro) {
         QTextStream(stderr) << erro.Mensagem() << '\n';
         return 1;

@@ -37,6 +37,11 @@ public:
     virtual QString DataComoTexto(const QString &expressao) const = 0;
     // An integer as text, for LIKE against integer columns.
     virtual QString InteiroComoTexto(const QString &expressao) const = 0;
+    // A text without its leading zeros ("000789" is "789").
+    virtual QString SemZerosAEsquerda(const QString &expressao) const
+    {
+        return QStringLiteral("ltrim(%1, '0')").arg(expressao);
+    }
     // The LIKE that ignores letter case.
     virtual QString LikeSemCaixa() const { return QStringLiteral("LIKE"); }
     // Row locks for a read inside a writing transaction: the hint that follows a table name

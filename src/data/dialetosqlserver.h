@@ -14,6 +14,10 @@ public:
     QString Agora() const override { return QStringLiteral("GETDATE()"); }
     QString DataComoTexto(const QString &expressao) const override;
     QString InteiroComoTexto(const QString &expressao) const override;
+    QString SemZerosAEsquerda(const QString &expressao) const override
+    {
+        return QStringLiteral("SUBSTRING(%1, PATINDEX('%[^0]%', %1 + '.'), LEN(%1))").arg(expressao);
+    }
     QString TravaTabela() const override { return QStringLiteral(" WITH (UPDLOCK, ROWLOCK)"); }
     QString ComandoInicioEscrita() const override { return QStringLiteral("SET NOCOUNT ON;"); }
     bool EhConflito(const QSqlError &erro) const override;

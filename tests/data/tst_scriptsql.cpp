@@ -1,5 +1,6 @@
 #include "data/scriptsql.h"
 
+#include <QDir>
 #include <QTest>
 
 class TstScriptSql : public QObject
@@ -34,13 +35,16 @@ private Q_SLOTS:
         QCOMPARE(TScriptSql::Dividir(script), comandos);
     }
 
+    // Every area has its schema and demo file in each of the three databases.
     void scriptsDosTresBancosEstaoNoPrograma()
     {
+        const QStringList sqlite = QDir(QStringLiteral(":/db/sqlite")).entryList(QDir::Files, QDir::Name);
+        QVERIFY(sqlite.contains(QStringLiteral("schema.sql")) && sqlite.contains(QStringLiteral("demo.sql")));
         for (const char *pasta : {"sqlite", "postgresql", "sqlserver"}) {
-            for (const char *arquivo : {"schema.sql", "demo.sql"}) {
-                const QString caminho = QStringLiteral(":/db/%1/%2").arg(QLatin1String(pasta), QLatin1String(arquivo));
-                QVERIFY2(!TScriptSql::Dividir(TScriptSql::LerRecurso(caminho)).isEmpty(), qPrintable(caminho));
-            }
+            const QDir dir(QStringLiteral(":/db/%1").arg(QLatin1String(pasta)));
+            QCOMPARE(dir.entryList(QDir::Files, QDir::Name), sqlite);
+            for (const QString &arquivo : sqlite)
+                QVERIFY2(!TScriptSql::Dividir(TScriptSql::LerRecurso(dir.filePath(arquivo))).isEmpty(), qPrintable(arquivo));
         }
     }
 };
