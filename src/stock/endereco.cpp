@@ -1,26 +1,9 @@
 #include "stock/endereco.h"
 
 #include "data/dmprincipal.h"
+#include "stock/dmendereco.h"
 #include "log/errovexo.h"
 #include "util/textos.h"
-
-namespace {
-
-TConsulta qryPegarEndereco()
-{
-    return TConsulta(QStringLiteral("qryPegar"),
-                     QStringLiteral("SELECT e.cdEndereco, e.nmEndereco, e.cdEnderecoRua, r.nmEnderecoRua, e.cdEnderecoSetor, "
-                                    "s.nmEnderecoSetor, s.cdProdutoControle, c.nmProdutoControle, e.cdEnderecoTipo, "
-                                    "t.nmEnderecoTipo, e.Status, e.Volume "
-                                    "FROM tbEndereco e "
-                                    "JOIN tbEnderecoRua r ON r.cdEnderecoRua = e.cdEnderecoRua "
-                                    "JOIN tbEnderecoSetor s ON s.cdEnderecoSetor = e.cdEnderecoSetor "
-                                    "JOIN tbProdutoControle c ON c.cdProdutoControle = s.cdProdutoControle "
-                                    "JOIN tbEnderecoTipo t ON t.cdEnderecoTipo = e.cdEnderecoTipo "
-                                    "WHERE e.cdEndereco = :pCdEndereco OR e.nmEndereco = :pNmEndereco"));
-}
-
-} // namespace
 
 std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo, QString pNome)
 {
@@ -28,7 +11,7 @@ std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo, QString pNome)
     // are dropped, and the name is cut to the 20 characters the column holds.
     pNome.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
     pNome.truncate(20);
-    TConsulta consulta = qryPegarEndereco();
+    TConsulta consulta = TdmEndereco::qryPegar();
     consulta.Param(QStringLiteral("pCdEndereco"), pCodigo).Param(QStringLiteral("pNmEndereco"), pNome);
     const RowSet l = dmPrincipal->Abrir(consulta);
     if (l.Vazio()) {
@@ -53,8 +36,7 @@ std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo, QString pNome)
 
 int TEndereco::CodigoPorNome(const QString &pNome)
 {
-    TConsulta consulta(QStringLiteral("qryCodigoPorNome"),
-                       QStringLiteral("SELECT cdEndereco FROM tbEndereco WHERE nmEndereco = :pNmEndereco"));
+    TConsulta consulta = TdmEndereco::qryCodigoPorNome();
     consulta.Param(QStringLiteral("pNmEndereco"), pNome);
     const RowSet l = dmPrincipal->Abrir(consulta);
     return l.Vazio() ? 0 : int(l.Inteiro(0, QStringLiteral("cdEndereco")));
@@ -65,20 +47,7 @@ RowSet TEnderecoSetor::Pesquisar(QString pCodigo, QString pNome, QString pTipoEn
     CuringaSeVazio(pCodigo);
     CuringaSeVazio(pNome);
     CuringaSeVazio(pTipoEndereco);
-    const Dialeto &d = dmPrincipal->dialeto();
-    TConsulta consulta(
-        QStringLiteral("qryPesquisar"),
-        QStringLiteral("SELECT DISTINCT s.cdEnderecoSetor, s.nmEnderecoSetor, s.cdProdutoControle, c.nmProdutoControle, "
-                       "s.ExigirLote, s.SeparacaoConf, s.ControlSNGPC, s.BeepLoteSNGPC "
-                       "FROM tbEnderecoSetor s "
-                       "JOIN tbProdutoControle c ON c.cdProdutoControle = s.cdProdutoControle "
-                       "LEFT JOIN tbEndereco e ON e.cdEnderecoSetor = s.cdEnderecoSetor "
-                       "WHERE (:pCdEnderecoSetor = '%' OR %1 LIKE :pCdEnderecoSetor) "
-                       "AND (:pNmEnderecoSetor = '%' OR s.nmEnderecoSetor %2 :pNmEnderecoSetor) "
-                       "AND (:pCdEnderecoTipo = '%' OR %3 LIKE :pCdEnderecoTipo) "
-                       "ORDER BY s.nmEnderecoSetor")
-            .arg(d.InteiroComoTexto(QStringLiteral("s.cdEnderecoSetor")), d.LikeSemCaixa(),
-                 d.InteiroComoTexto(QStringLiteral("e.cdEnderecoTipo"))));
+    TConsulta consulta = TdmEnderecoSetor::qryPesquisar();
     consulta.Param(QStringLiteral("pCdEnderecoSetor"), pCodigo)
         .Param(QStringLiteral("pNmEnderecoSetor"), pNome)
         .Param(QStringLiteral("pCdEnderecoTipo"), pTipoEndereco);

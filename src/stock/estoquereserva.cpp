@@ -1,12 +1,12 @@
 #include "stock/estoquereserva.h"
 
 #include "data/dmprincipal.h"
+#include "stock/dmestoque.h"
 #include "data/unidadetransacao.h"
 
 void TEstoqueReserva::ExcluirVolume(qint64 pCodigoVolume)
 {
-    TConsulta excluir(QStringLiteral("qryExcluirVolume"),
-                      QStringLiteral("DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = :pCdVolume"));
+    TConsulta excluir = TdmEstoque::qryExcluirVolume();
     excluir.Param(QStringLiteral("pCdVolume"), pCodigoVolume);
     UnidadeTransacao unidade;
     dmPrincipal->Executar(excluir);
@@ -15,19 +15,12 @@ void TEstoqueReserva::ExcluirVolume(qint64 pCodigoVolume)
 
 void TEstoqueReserva::MoveByPicking(int pCdLote, qint64 pQtdLote, int pCdEnderecoOrigem)
 {
-    const QString endereco = pCdEnderecoOrigem == 0 ? QStringLiteral("cdEndereco IS NULL")
-                                                    : QStringLiteral("cdEndereco = :pCdEndereco");
-    TConsulta reduzir(QStringLiteral("qryMoveByPicking"),
-                      QStringLiteral("UPDATE tbEstoqueReserva SET qtReservada = qtReservada - :pQtLote "
-                                     "WHERE cdLote = :pCdLote AND cdEstoqueTipo = 7 AND %1 AND qtReservada <> :pQtLote")
-                          .arg(endereco));
-    TConsulta excluir(QStringLiteral("qryMoveByPicking"),
-                      QStringLiteral("DELETE FROM tbEstoqueReserva "
-                                     "WHERE cdLote = :pCdLote AND cdEstoqueTipo = 7 AND %1 AND qtReservada = :pQtLote")
-                          .arg(endereco));
+    const bool comEndereco = pCdEnderecoOrigem != 0;
+    TConsulta reduzir = TdmEstoque::qryReduzirReservaPicking(comEndereco);
+    TConsulta excluir = TdmEstoque::qryExcluirReservaPicking(comEndereco);
     for (TConsulta *c : {&reduzir, &excluir}) {
         c->Param(QStringLiteral("pQtLote"), pQtdLote).Param(QStringLiteral("pCdLote"), pCdLote);
-        if (pCdEnderecoOrigem != 0)
+        if (comEndereco)
             c->Param(QStringLiteral("pCdEndereco"), pCdEnderecoOrigem);
     }
     UnidadeTransacao unidade;

@@ -1,6 +1,7 @@
 #include "stock/estoques.h"
 
 #include "data/dmprincipal.h"
+#include "stock/dmestoque.h"
 #include "stock/baldeestoque.h"
 #include "util/textos.h"
 
@@ -15,18 +16,7 @@ RowSet TEstoqueExpedicao::ListarEstoque(QString pProduto, QString pLote)
     CuringaSeVazio(pLote);
     if (pLote != QLatin1String("%"))
         pLote = QLatin1Char('%') + pLote + QLatin1Char('%');
-    const Dialeto &d = dmPrincipal->dialeto();
-    TConsulta consulta(
-        QStringLiteral("qryListarEstoque"),
-        QStringLiteral("SELECT lot.cdProduto, prd.nmProduto, exp.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento, "
-                       "exp.qtLote, COALESCE((SELECT SUM(res.qtReservada) FROM tbEstoqueReserva res "
-                       "WHERE res.cdLote = exp.cdLote AND res.cdEstoqueTipo = 5), 0) AS qtReservada "
-                       "FROM tbEstoqueExpedicao exp "
-                       "JOIN tbLote lot ON lot.cdLote = exp.cdLote "
-                       "JOIN tbProduto prd ON prd.cdProduto = lot.cdProduto "
-                       "WHERE %1 LIKE :pCdProduto AND lot.nmLote %2 :pNmLote "
-                       "ORDER BY prd.nmProduto, lot.dtVencimento")
-            .arg(d.InteiroComoTexto(QStringLiteral("lot.cdProduto")), d.LikeSemCaixa()));
+    TConsulta consulta = TdmEstoque::qryListarEstoque();
     consulta.Param(QStringLiteral("pCdProduto"), pProduto).Param(QStringLiteral("pNmLote"), pLote);
     return dmPrincipal->Abrir(consulta);
 }

@@ -1,6 +1,7 @@
 #include "stock/movimentacao.h"
 
 #include "data/dmprincipal.h"
+#include "stock/dmestoque.h"
 #include "data/unidadetransacao.h"
 #include "log/errovexo.h"
 #include "stock/baldeestoque.h"
@@ -27,14 +28,7 @@ void TMovimentacao::Salvar()
 
         QtdFinalOrigem = quantidadeFinal(EstoqueOrigem.Codigo, CodigoEnderecoOrigem, espera, true);
         QtdFinalDestino = quantidadeFinal(EstoqueDestino.Codigo, CodigoEnderecoDestino, espera, false);
-        TConsulta inserir(QStringLiteral("qryInserirMovimentacao"),
-                          QStringLiteral("INSERT INTO tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDestino, "
-                                         "DataHora, Origem, Destino, qtMovimentada, qtFinalOrigem, qtFinalDestino, "
-                                         "cdMovimentacaoTipo, flgIntegracao) "
-                                         "VALUES (:pCdUsuario, :pCdLote, :pCdEnderecoOrigem, :pCdEnderecoDestino, %1, "
-                                         ":pOrigem, :pDestino, :pQtMovimentada, :pQtFinalOrigem, :pQtFinalDestino, "
-                                         ":pCdMovimentacaoTipo, :pFlgIntegracao)")
-                              .arg(dmPrincipal->dialeto().Agora()));
+        TConsulta inserir = TdmMovimentacao::qryInserir();
         auto localOuNulo = [](int endereco) { return endereco == 0 ? QVariant() : QVariant(endereco); };
         inserir.Param(QStringLiteral("pCdUsuario"), CodigoUsuario)
             .Param(QStringLiteral("pCdLote"), CodigoLote)

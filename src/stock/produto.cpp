@@ -1,18 +1,11 @@
 #include "stock/produto.h"
 
 #include "data/dmprincipal.h"
+#include "stock/dmproduto.h"
 #include "log/errovexo.h"
 #include "util/codigoendereco.h"
 #include "util/textos.h"
 
-namespace {
-
-const QString colunasProduto = QStringLiteral(
-    "vw.cdProduto, vw.nmProduto, vw.Embalagem, vw.Altura, vw.Largura, vw.Comprimento, vw.Volume, vw.Peso, vw.Liquido, "
-    "vw.EstoqueMinimo, vw.EstoqueMaximo, vw.ValidadeMinimaEntrada, vw.cdFabricante, vw.nmFabricante, "
-    "vw.cdProdutoControle, vw.nmProdutoControle, vw.cdEndereco, vw.nmEndereco");
-
-} // namespace
 
 const TEndereco &TProduto::Endereco() const
 {
@@ -26,16 +19,7 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString &pCodigo)
     const QString texto = RemoverEspacos(pCodigo);
     bool ok = false;
     const qint64 codigo = texto.toInt(&ok); // a 32-bit code; anything else is a barcode only
-    const Dialeto &d = dmPrincipal->dialeto();
-    TConsulta consulta(
-        QStringLiteral("qryPegar"),
-        QStringLiteral("SELECT DISTINCT %1, vw.dtValidadeMinimaEntrada, vw.ValidadeMinimaSaida, vw.dtValidadeMinimaSaida, "
-                       "vw.nmEAN, vw.ControlSNGPC, COALESCE(ean.qtEAN, 1) AS qtEAN "
-                       "FROM vwProduto vw "
-                       "LEFT JOIN tbProdutoEAN ean ON ean.cdProduto = vw.cdProduto "
-                       "WHERE vw.cdProduto = :pCdProduto OR %2 = :pNmEAN "
-                       "ORDER BY qtEAN")
-            .arg(colunasProduto, d.SemZerosAEsquerda(QStringLiteral("ean.nmEAN"))));
+    TConsulta consulta = TdmProduto::qryPegar();
     QString semZeros = texto;
     while (semZeros.startsWith(QLatin1Char('0')))
         semZeros.remove(0, 1);
@@ -82,17 +66,7 @@ RowSet TProduto::Pesquisar(QString pCodigo, QString pNome, QString pEndereco)
     // A location typed as it is shown ("A.10.20.300") becomes the stored digits ("011020300").
     pEndereco = pEndereco.trimmed().isEmpty() ? QStringLiteral("%") : SomenteNumeros(CodigoParaNumero(pEndereco));
 
-    const Dialeto &d = dmPrincipal->dialeto();
-    TConsulta consulta(QStringLiteral("qryPesquisar"),
-                       QStringLiteral("SELECT %1, COALESCE(ean.qtEAN, 1) AS qtEAN "
-                                      "FROM vwProduto vw "
-                                      "LEFT JOIN tbProdutoEAN ean ON ean.cdProduto = vw.cdProduto AND ean.Principal = 0 "
-                                      "AND ean.nmEAN = :pNmEAN "
-                                      "WHERE (vw.cdProduto = :pCdProduto OR COALESCE(vw.nmEAN, '') LIKE :pNmEAN "
-                                      "OR ean.nmEAN LIKE :pNmEAN) "
-                                      "AND vw.nmProduto %2 :pNmProduto AND COALESCE(vw.nmEndereco, '') LIKE :pNmEndereco "
-                                      "ORDER BY vw.nmProduto")
-                           .arg(colunasProduto, d.LikeSemCaixa()));
+    TConsulta consulta = TdmProduto::qryPesquisar();
     consulta.Param(QStringLiteral("pNmEAN"), ean)
         .Param(QStringLiteral("pCdProduto"), ok ? cdProduto : 0)
         .Param(QStringLiteral("pNmProduto"), pNome)
