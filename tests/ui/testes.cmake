@@ -1,0 +1,1 @@
+# Window tests: vexo_teste_unidade(ui/tst_<unit> UI) lines.
