@@ -4,17 +4,17 @@
 #include "data/dmprincipal.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
-#include "ui/servicomensagemqt.h"
+#include "ui/aplicacaovexo.h"
+#include "ui/estilovexo.h"
+#include "ui/servicomensagemjanelaqt.h"
 #include "util/diretorioprograma.h"
 #include "util/plataforma.h"
 #include "util/relogiosistema.h"
 #include "util/versao.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTextStream>
 
 namespace {
@@ -52,14 +52,17 @@ int main(int argc, char **argv)
     if (argc >= 2 && QByteArray(argv[1]) == "--criar-demo")
         return criarDemo(argc, argv);
 
-    QApplication app(argc, argv);
+    // The application object is the guard that shows in the standard error box whatever a window
+    // raises, so that no error leaves the event loop.
+    TAplicacaoVexo app(argc, argv);
     // A Brazilian program: dates, times and numbers in the Brazilian formats.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication::setApplicationName(NomeAplicacao());
     QApplication::setApplicationDisplayName(TituloAplicacao());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    AplicarEstiloVexo(app);
 
-    TServicoMensagemQt mensagens;
+    TServicoMensagemJanelaQt mensagens;
+    app.DefinirMensagens(&mensagens);
     TRelogioSistema relogio;
     TInicializacao inicio(mensagens, relogio);
     if (!inicio.Executar(QApplication::arguments().mid(1), ProcessoEmDepuracao()))

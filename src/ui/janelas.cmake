@@ -1,1 +1,28 @@
 # Sources of the standard window family and the dialogs built on it (vexo_ui), added with target_sources.
+target_sources(vexo_ui PRIVATE
+    # The application's guard, the house look and the pictures.
+    ${CMAKE_CURRENT_LIST_DIR}/aplicacaovexo.h ${CMAKE_CURRENT_LIST_DIR}/aplicacaovexo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/estilovexo.h ${CMAKE_CURRENT_LIST_DIR}/estilovexo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/imagensvexo.h ${CMAKE_CURRENT_LIST_DIR}/imagensvexo.cpp
+    # The services the windows use instead of the desktop.
+    ${CMAKE_CURRENT_LIST_DIR}/servicomensagemjanela.h
+    ${CMAKE_CURRENT_LIST_DIR}/servicomensagemjanelaqt.h ${CMAKE_CURRENT_LIST_DIR}/servicomensagemjanelaqt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/servicourl.h
+    ${CMAKE_CURRENT_LIST_DIR}/servicourlqt.h ${CMAKE_CURRENT_LIST_DIR}/servicourlqt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/autorizador.h
+    ${CMAKE_CURRENT_LIST_DIR}/janelaprincipal.h
+    # The standard window, its factory and the toolbar it offers its actions to.
+    ${CMAKE_CURRENT_LIST_DIR}/atalhos.h
+    ${CMAKE_CURRENT_LIST_DIR}/previateclado.h ${CMAKE_CURRENT_LIST_DIR}/previateclado.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmpadrao.h ${CMAKE_CURRENT_LIST_DIR}/frmpadrao.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fabricajanelas.h
+    ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.h ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.cpp
+    # The search dialogs.
+    ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.cpp
+    # The frame's small windows: wait indicator, about box, release notes.
+    ${CMAKE_CURRENT_LIST_DIR}/../app/frmaguarde.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmaguarde.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../app/frmsobre.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmsobre.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversaopadrao.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversaopadrao.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversao.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversao.cpp
+)

@@ -1,0 +1,38 @@
+#include "ui/aplicacaovexo.h"
+
+#include "log/errovexo.h"
+#include "log/loggersingleton.h"
+
+TAplicacaoVexo::TAplicacaoVexo(int &argc, char **argv) : QApplication(argc, argv), vlMensagens(&vlCaixas)
+{
+}
+
+void TAplicacaoVexo::DefinirMensagens(IServicoMensagem *mensagens)
+{
+    vlMensagens = mensagens ? mensagens : &vlCaixas;
+}
+
+bool TAplicacaoVexo::notify(QObject *receptor, QEvent *evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const ErroVexo &erro) {
+        // Raised through GerarErro or the data layer, which have already logged it.
+        mostrarErro(erro.Mensagem(), false);
+    } catch (const std::exception &erro) {
+        mostrarErro(QString::fromLocal8Bit(erro.what()), true);
+    }
+    return false;
+}
+
+void TAplicacaoVexo::mostrarErro(const QString &texto, bool registrar)
+{
+    // Nothing may leave the guard: a log or a box that fails is reported on the console only.
+    try {
+        if (registrar)
+            LogError(texto);
+        vlMensagens->Erro(texto, QStringLiteral("Erro"));
+    } catch (const std::exception &erro) {
+        qWarning("%s", erro.what());
+    }
+}

@@ -1,0 +1,264 @@
+#include "ui/frmpadrao.h"
+
+#include "access/historico.h"
+#include "access/parametro.h"
+#include "access/usuario.h"
+#include "app/frmaguarde.h"
+#include "log/padrao.h"
+#include "ui/autorizador.h"
+#include "ui/fabricajanelas.h"
+#include "ui/janelaprincipal.h"
+#include "ui/servicomensagemjanela.h"
+#include "util/versao.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QSysInfo>
+
+TfrmPadrao::TfrmPadrao(const TContextoJanela &contexto, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      vlFabrica(contexto.vlFabrica)
+{
+    const IJanelaPrincipal &principal = vlFabrica.Principal();
+    vgUsuario = principal.Usuario();
+    vgPath = principal.Path();
+    vgImpressora = principal.Impressora();
+    vgImagemAtivo = &principal.ImagemAtivo();
+    vgNomeComputador = principal.NomeComputador();
+    InstalarPreviaTeclado();
+}
+
+TfrmPadrao::~TfrmPadrao()
+{
+    FecharAguarde();
+}
+
+void TfrmPadrao::inicializar()
+{
+    DesabilitarCampos();
+    vSysInfo = QSysInfo::prettyProductName();
+    RegistrarInformacao(QStringLiteral("Form aberto."));
+}
+
+void TfrmPadrao::PrepararHistorico()
+{
+    if (!vgHistorico)
+        vgHistorico = std::make_unique<THistorico>();
+    // No time of its own: the database stamps the server's.
+    vgHistorico->DataHora = QDateTime();
+    vgHistorico->CodigoUsuario = vgUsuario ? vgUsuario->Codigo : 0;
+    vgHistorico->CodigoFuncao = vgCodigoFuncao;
+    vgHistorico->Estacao = vgNomeComputador;
+    vgHistorico->Modulo = NomeAplicacao();
+    vgHistorico->Versao = VersaoExe();
+    vgHistorico->Observacao.clear();
+}
+
+void TfrmPadrao::DesabilitarCampos()
+{
+    vgHabilitado = false;
+}
+
+void TfrmPadrao::HabilitarCampos()
+{
+    vgHabilitado = true;
+}
+
+void TfrmPadrao::LiberarObjetos()
+{
+    vgHistorico.reset();
+}
+
+void TfrmPadrao::Novo()
+{
+    Limpar();
+}
+
+void TfrmPadrao::Salvar()
+{
+    RegistrarInformacao(QStringLiteral("Salvando registro..."));
+    PrepararHistorico();
+    SalvarRegistro();
+    RegistrarInformacao(QStringLiteral("Registro salvo com sucesso."));
+    Mensagens().Informacao(QStringLiteral("Registro salvo com sucesso!"), QStringLiteral("Sucesso"));
+    DesabilitarCampos();
+}
+
+void TfrmPadrao::Excluir()
+{
+    if (!Mensagens().Confirmar(QStringLiteral("Deseja EXCLUIR o registro selecionado?"), QStringLiteral("Excluir"),
+                               TIconeMensagem::Aviso))
+        return;
+    RegistrarInformacao(QStringLiteral("Excluindo registro..."));
+    PrepararHistorico();
+    ExcluirRegistro();
+    RegistrarInformacao(QStringLiteral("Registro excluído com sucesso."));
+    Mensagens().Informacao(QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Sucesso"));
+    Limpar();
+    DesabilitarCampos();
+    FocarProximoControle(this);
+}
+
+void TfrmPadrao::Cancelar()
+{
+    if (!vgHabilitado) {
+        Fechar();
+        return;
+    }
+    if (!Mensagens().Pergunta(QStringLiteral("Deseja CANCELAR a digitação?"), QStringLiteral("Cancelar")))
+        return;
+    DesabilitarCampos();
+    Limpar();
+}
+
+void TfrmPadrao::ValidarAcesso()
+{
+    if (!vgUsuario || !vgUsuario->TemFuncao(vgCodigoFuncao))
+        GerarErro(QStringLiteral("Acesso não permitido!\rVocê não tem permissão de acesso para esta função."));
+}
+
+int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
+{
+    if (vgUsuario && vgUsuario->TemFuncao(pCodigoFuncao))
+        return vgUsuario->Codigo;
+    std::unique_ptr<TUsuario> autorizador;
+    if (Mensagens().Confirmar(QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa "
+                                             "função.\rDeseja solicitar autorização de outro usuário?"),
+                              QString(), TIconeMensagem::Erro)) {
+        autorizador = SolicitarAutorizacao();
+        if (autorizador && !autorizador->TemFuncao(pCodigoFuncao))
+            autorizador.reset();
+    }
+    if (!autorizador)
+        GerarErro(QStringLiteral("Operação cancelada!\rUsuário sem permissão."));
+    return autorizador->Codigo;
+}
+
+std::unique_ptr<TUsuario> TfrmPadrao::SolicitarAutorizacao()
+{
+    return vlFabrica.Servicos().autorizador.SolicitarAutorizacao(vlFabrica, this);
+}
+
+void TfrmPadrao::DefinirAtalhos(const QList<TAtalhos> &atalhos)
+{
+    vgAtalhos = atalhos;
+    vlFabrica.Principal().HabilitarAtalhos();
+}
+
+void TfrmPadrao::MostrarAguarde()
+{
+    if (vlAguarde)
+        return;
+    vlAguarde = std::make_unique<TfrmAguarde>();
+    vlAtivaAntesAguarde = QApplication::activeWindow();
+    vlFocoAntesAguarde = QApplication::focusWidget();
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (janela != vlAguarde.get() && janela->isVisible() && janela->isEnabled()) {
+            janela->setEnabled(false);
+            vgWindowList.append(janela);
+        }
+    }
+    vlAguarde->show();
+    // Painted now: the operation that follows keeps the event loop waiting.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmPadrao::FecharAguarde()
+{
+    for (const QPointer<QWidget> &janela : std::as_const(vgWindowList)) {
+        if (janela)
+            janela->setEnabled(true);
+    }
+    vgWindowList.clear();
+    vlAguarde.reset();
+    // Disabling took the keyboard away; the operator goes on typing where he was.
+    if (vlAtivaAntesAguarde)
+        vlAtivaAntesAguarde->activateWindow();
+    if (vlFocoAntesAguarde)
+        vlFocoAntesAguarde->setFocus(Qt::OtherFocusReason);
+    vlAtivaAntesAguarde.clear();
+    vlFocoAntesAguarde.clear();
+}
+
+QString TfrmPadrao::LerParametro(const QString &pNome)
+{
+    return TParametro::PegarParametro(pNome);
+}
+
+QString TfrmPadrao::NomeClasse() const
+{
+    return padrao::NomeClasse(typeid(*this));
+}
+
+void TfrmPadrao::RegistrarInformacao(const QString &texto)
+{
+    padrao::Registrar(NomeClasse(), llInfo, texto);
+}
+
+void TfrmPadrao::GerarErro(const QString &texto)
+{
+    padrao::GerarErro(NomeClasse(), texto);
+}
+
+bool TfrmPadrao::TeclaPrevia(QKeyEvent *evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PressionarOuAvancar(this);
+        return true;
+    case Qt::Key_Escape:
+        if (!isWindow() || vgHabilitado)
+            return false;
+        Fechar();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmPadrao::keyPressEvent(QKeyEvent *evento)
+{
+    // Esc is TeclaPrevia's and the main window's: QDialog would close the window even while
+    // the user is typing.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void TfrmPadrao::closeEvent(QCloseEvent *evento)
+{
+    LiberarObjetos();
+    QDialog::closeEvent(evento);
+}
+
+void TfrmPadrao::Fechar()
+{
+    if (auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        moldura->close();
+    else
+        close();
+}
+
+IServicoMensagemJanela &TfrmPadrao::Mensagens() const
+{
+    return vlFabrica.Servicos().mensagens;
+}
+
+IServicoArquivo &TfrmPadrao::Arquivos() const
+{
+    return vlFabrica.Servicos().arquivos;
+}
+
+IServicoSom &TfrmPadrao::Som() const
+{
+    return vlFabrica.Servicos().som;
+}
+
+IServicoUrl &TfrmPadrao::Url() const
+{
+    return vlFabrica.Servicos().url;
+}

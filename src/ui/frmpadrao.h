@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ui/atalhos.h"
+#include "ui/previateclado.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class IServicoArquivo;
+class IServicoMensagemJanela;
+class IServicoSom;
+class IServicoUrl;
+class TContextoJanela;
+class TFabricaJanelas;
+class THistorico;
+class TImpressora;
+class TUsuario;
+class TfrmAguarde;
+
+// The base of every working window and of the login, authorisation and password dialogs.
+// It fixes what they share: the session objects copied from the main window, the toolbar
+// actions the window offers (vgAtalhos) and the operations they call, the save, delete,
+// cancel and new sequences with their questions and messages, the editing state
+// (vgHabilitado), the audit record of each change, the wait window, the access and
+// permission checks, and the window's log and error report.
+//
+// Windows are made by TFabricaJanelas: the constructor builds the controls, inicializar()
+// then runs the creation steps, which call overrides. A descendant overrides the virtual
+// operations it needs, usually calling the base first, and inicializar() for its own creation
+// steps after the base's.
+//
+// Errors are not caught here: GerarErro logs and raises, the action in progress stops and the
+// application's guard (TAplicacaoVexo) shows the message; the window stays as it was.
+class TfrmPadrao : public QDialog, public IPreviaTeclado
+{
+    Q_OBJECT
+    friend class TFabricaJanelas;
+
+public:
+    ~TfrmPadrao() override;
+
+    // The windows disabled while the wait window is shown.
+    QList<QPointer<QWidget>> vgWindowList;
+    // The window's function code (tbFuncao), set by the window on creation; 0 when it has none.
+    int vgCodigoFuncao = 0;
+    // The session objects, the main window's (not owned).
+    TUsuario *vgUsuario = nullptr;
+    // The audit record the window prepares for each change; created on first use.
+    std::unique_ptr<THistorico> vgHistorico;
+    TImpressora *vgImpressora = nullptr;
+    const QList<QPixmap> *vgImagemAtivo = nullptr;
+    QString vgNomeComputador;
+    QString vgPath;
+    // The editing state: true while the user enters or changes a record.
+    bool vgHabilitado = false;
+    // The toolbar actions the window offers; the main window enables their buttons.
+    QList<TAtalhos> vgAtalhos;
+    // The workstation's operating system (the login window shows it).
+    QString vSysInfo;
+
+    // The sequences the toolbar runs. Salvar asks nothing; Excluir asks first.
+    void Salvar();
+    void Excluir();
+    // The menu's check before the window is shown: the session user must hold vgCodigoFuncao.
+    void ValidarAcesso();
+    // The check before a guarded operation: the code of the user whose rights allow it, the
+    // session user's or, after the question, a supervisor's. Raises when nobody may.
+    int ValidarPermissao(int pCodigoFuncao);
+
+    // The virtual operations, in the order of their slots (1-7 are the descendants' own).
+protected:
+    virtual void PrepararHistorico();
+    virtual void DesabilitarCampos();
+    virtual void ExcluirRegistro() {}
+    virtual void HabilitarCampos();
+    virtual void Limpar() {}
+    virtual void LiberarObjetos();
+    virtual void SalvarRegistro() {}
+
+public:
+    virtual void Novo();
+    // Browsing: closes the window. Editing: asks, and unless the answer is No goes back to
+    // browsing with the entry cleared.
+    virtual void Cancelar();
+    virtual void Pesquisar() {}
+    virtual void Imprimir() {}
+    virtual void Exportar() {}
+
+protected:
+    explicit TfrmPadrao(const TContextoJanela &contexto, QWidget *parent = nullptr);
+    // The creation steps: DesabilitarCampos, the operating system, "Form aberto." in the log.
+    virtual void inicializar();
+
+    // vgAtalhos := atalhos (order kept, empty allowed); the toolbar follows at once.
+    void DefinirAtalhos(const QList<TAtalhos> &atalhos);
+    // The wait window over every other window of the program, which are disabled until
+    // FecharAguarde. TAguarde brackets an operation with the two, also when it fails.
+    void MostrarAguarde();
+    void FecharAguarde();
+    class TAguarde
+    {
+    public:
+        explicit TAguarde(TfrmPadrao &janela) : vlJanela(janela) { vlJanela.MostrarAguarde(); }
+        ~TAguarde() { vlJanela.FecharAguarde(); }
+        TAguarde(const TAguarde &) = delete;
+        TAguarde &operator=(const TAguarde &) = delete;
+
+    private:
+        TfrmPadrao &vlJanela;
+    };
+    // A report of the main window's report project, with the parameters Modulo, Versao and
+    // Usuario. Built with the report engine.
+    void ExecutarRelatorio(const QString &pNomeRelatorio, bool pPreview, bool pPdf, const QString &pArquivo);
+    QString LerParametro(const QString &pNome);
+    // The supervisor dialog: the user it validated, or none when it was cancelled.
+    std::unique_ptr<TUsuario> SolicitarAutorizacao();
+    // "[" + class + "] " + texto in the log, at info level.
+    void RegistrarInformacao(const QString &texto);
+    // The window's error report: "[" + class + "] " + texto at error level, then raised.
+    [[noreturn]] void GerarErro(const QString &texto);
+
+    // Enter moves to the next control (a focused button is pressed). Esc, in a window shown on
+    // its own, closes it while browsing; inside the main window its Cancelar shortcut has the
+    // key first. Windows that handle keys themselves override this with nothing.
+    bool TeclaPrevia(QKeyEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+    // Closes the window, with its frame when it is shown inside the main window.
+    void Fechar();
+    QString NomeClasse() const;
+    TFabricaJanelas &Fabrica() const { return vlFabrica; }
+    IServicoMensagemJanela &Mensagens() const;
+    IServicoArquivo &Arquivos() const;
+    IServicoSom &Som() const;
+    IServicoUrl &Url() const;
+
+private:
+    TFabricaJanelas &vlFabrica;
+    std::unique_ptr<TfrmAguarde> vlAguarde;
+    QPointer<QWidget> vlAtivaAntesAguarde;
+    QPointer<QWidget> vlFocoAntesAguarde;
+};

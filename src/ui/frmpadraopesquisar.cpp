@@ -1,0 +1,161 @@
+#include "ui/frmpadraopesquisar.h"
+
+#include "data/rowsetmodel.h"
+#include "ui/estilovexo.h"
+#include "util/ordenarcoluna.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    Label1 = new QLabel(QStringLiteral("Pesquisar por"), this);
+    cbbPesquisar = new QComboBox(this);
+    lblPesquisar = new QLabel(QStringLiteral("Pesquisar"), this);
+    edtPesquisar = new QLineEdit(this);
+    btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
+    btnPesquisar->setAutoDefault(false);
+    cdsPesquisar = new RowSetModel(this);
+    dbgPesquisar = new QTableView(this);
+    dbgPesquisar->setModel(cdsPesquisar);
+    PrepararGrade(dbgPesquisar);
+    lblTotal = new QLabel(QStringLiteral("Total de registros: 0"), this);
+    Label1->setBuddy(cbbPesquisar);
+    lblPesquisar->setBuddy(edtPesquisar);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(lblPesquisar, 0, 1);
+    layout->addWidget(cbbPesquisar, 1, 0);
+    layout->addWidget(edtPesquisar, 1, 1);
+    layout->addWidget(btnPesquisar, 1, 2);
+    layout->addWidget(dbgPesquisar, 2, 0, 1, 3);
+    layout->addWidget(lblTotal, 3, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnMinimumWidth(0, 170);
+    setTabOrder(cbbPesquisar, edtPesquisar);
+    setTabOrder(edtPesquisar, btnPesquisar);
+    setTabOrder(btnPesquisar, dbgPesquisar);
+
+    setMinimumSize(550, 300);
+    resize(640, 400);
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+
+    // The edit's label follows the chosen item, also the first one a descendant adds.
+    connect(cbbPesquisar, &QComboBox::currentTextChanged, lblPesquisar, &QLabel::setText);
+    connect(btnPesquisar, &QPushButton::clicked, this, &TfrmPadraoPesquisar::pesquisar);
+    connect(dbgPesquisar, &QTableView::doubleClicked, this, &TfrmPadraoPesquisar::escolher);
+    connect(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmPadraoPesquisar::ordenar);
+    InstalarPreviaTeclado();
+}
+
+TfrmPadraoPesquisar::~TfrmPadraoPesquisar() = default;
+
+void TfrmPadraoPesquisar::DefinirColunas(const QList<TColunaPesquisa> &colunas)
+{
+    vlColunas = colunas;
+}
+
+void TfrmPadraoPesquisar::FecharPesquisa()
+{
+    cdsPesquisar->DefinirRowSet(RowSet());
+}
+
+void TfrmPadraoPesquisar::AbrirPesquisa(RowSet linhas)
+{
+    for (int i = 0; i < linhas.QuantidadeColunas(); ++i)
+        linhas.Coluna(i).visivel = false;
+    for (const TColunaPesquisa &coluna : std::as_const(vlColunas)) {
+        ColunaRowSet &definicao = linhas.Coluna(coluna.nome);
+        definicao.visivel = true;
+        definicao.rotulo = coluna.titulo;
+    }
+    cdsPesquisar->DefinirRowSet(std::move(linhas));
+
+    // The model shows the columns in the statement's order; the header shows them in ours.
+    QHeaderView *titulos = dbgPesquisar->horizontalHeader();
+    for (int posicao = 0; posicao < vlColunas.size(); ++posicao) {
+        const int coluna = cdsPesquisar->ColunaDoModelo(vlColunas.at(posicao).nome);
+        titulos->moveSection(titulos->visualIndex(coluna), posicao);
+    }
+    // Each column as wide as its contents, with room to breathe; the last one takes the rest.
+    dbgPesquisar->resizeColumnsToContents();
+    for (int posicao = 0; posicao + 1 < titulos->count(); ++posicao) {
+        const int coluna = titulos->logicalIndex(posicao);
+        titulos->resizeSection(coluna, titulos->sectionSize(coluna) + 16);
+    }
+    if (cdsPesquisar->rowCount() > 0)
+        dbgPesquisar->setCurrentIndex(cdsPesquisar->index(0, titulos->logicalIndex(0)));
+}
+
+void TfrmPadraoPesquisar::pesquisar()
+{
+    if (edtPesquisar->text().trimmed().isEmpty())
+        return;
+    PesquisarRegistros();
+    const int linhas = cdsPesquisar->rowCount();
+    lblTotal->setText(QStringLiteral("Total de registros: ") + QLocale().toString(linhas));
+    if (linhas > 0)
+        dbgPesquisar->setFocus();
+}
+
+int TfrmPadraoPesquisar::LinhaAtual() const
+{
+    const QModelIndex atual = dbgPesquisar->currentIndex();
+    return atual.isValid() && atual.row() < cdsPesquisar->rowCount() ? atual.row() : -1;
+}
+
+QVariant TfrmPadraoPesquisar::ValorSelecionado(const QString &coluna) const
+{
+    const int linha = LinhaAtual();
+    return linha < 0 ? QVariant() : cdsPesquisar->rowSet().Valor(linha, coluna);
+}
+
+void TfrmPadraoPesquisar::escolher()
+{
+    if (LinhaAtual() >= 0)
+        accept();
+}
+
+void TfrmPadraoPesquisar::ordenar(int secao)
+{
+    const int coluna = cdsPesquisar->ColunaDoRowSet(secao);
+    if (coluna < 0)
+        return;
+    // The chosen row stays chosen in its new place.
+    const int linha = LinhaAtual();
+    const QList<QVariant> escolhida = linha >= 0 ? cdsPesquisar->rowSet().Linha(linha) : QList<QVariant>();
+    OrdenarColuna(*cdsPesquisar, cdsPesquisar->rowSet().Coluna(coluna).nome);
+    const int nova = cdsPesquisar->rowSet().Linhas().indexOf(escolhida);
+    if (linha >= 0 && nova >= 0)
+        dbgPesquisar->setCurrentIndex(cdsPesquisar->index(nova, dbgPesquisar->horizontalHeader()->logicalIndex(0)));
+}
+
+bool TfrmPadraoPesquisar::TeclaPrevia(QKeyEvent *evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (dbgPesquisar->hasFocus())
+            escolher();
+        else
+            PressionarOuAvancar(this);
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/servicomensagemjanela.h"
+#include "ui/servicomensagemqt.h"
+
+// The windows' message boxes on the desktop, with Portuguese buttons.
+class TServicoMensagemJanelaQt : public IServicoMensagemJanela
+{
+public:
+    explicit TServicoMensagemJanelaQt(QWidget *pai = nullptr) : vlPai(pai), vlCaixas(pai) {}
+
+    void Erro(const QString &texto, const QString &titulo) override { vlCaixas.Erro(texto, titulo); }
+    void Informacao(const QString &texto, const QString &titulo) override { vlCaixas.Informacao(texto, titulo); }
+    bool Pergunta(const QString &texto, const QString &titulo) override { return vlCaixas.Pergunta(texto, titulo); }
+    bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) override;
+
+private:
+    QWidget *vlPai;
+    TServicoMensagemQt vlCaixas;
+};

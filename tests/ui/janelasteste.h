@@ -1,0 +1,251 @@
+#pragma once
+
+// Support of the window tests: the services answered by the test, a main window with its work
+// area, toolbar and session objects, and main() with the application's guard.
+
+#include "access/usuario.h"
+#include "bancoteste.h"
+#include "ui/aplicacaovexo.h"
+#include "ui/autorizador.h"
+#include "ui/barraatalhos.h"
+#include "ui/delegatecheck.h"
+#include "ui/estilovexo.h"
+#include "ui/fabricajanelas.h"
+#include "ui/janelaprincipal.h"
+#include "ui/servicomensagemjanela.h"
+#include "ui/servicourl.h"
+#include "util/servicoarquivo.h"
+#include "util/servicosom.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTextStream>
+#include <QToolBar>
+#include <QToolButton>
+
+// Keeps every box the windows show and answers their questions from a list ("Não" when empty).
+class GravadorMensagens : public IServicoMensagemJanela
+{
+public:
+    struct Mensagem {
+        QString tipo; // "Erro", "Informacao" or "Pergunta"
+        QString titulo;
+        QString texto;
+        TIconeMensagem icone = TIconeMensagem::Pergunta;
+    };
+
+    void Erro(const QString &texto, const QString &titulo) override
+    {
+        mensagens.append({QStringLiteral("Erro"), titulo, texto, TIconeMensagem::Erro});
+    }
+    void Informacao(const QString &texto, const QString &titulo) override
+    {
+        mensagens.append({QStringLiteral("Informacao"), titulo, texto});
+    }
+    bool Pergunta(const QString &texto, const QString &titulo) override
+    {
+        return Confirmar(texto, titulo, TIconeMensagem::Pergunta);
+    }
+    bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) override
+    {
+        mensagens.append({QStringLiteral("Pergunta"), titulo, texto, icone});
+        return respostas.isEmpty() ? false : respostas.takeFirst();
+    }
+
+    QStringList Textos(const QString &tipo) const
+    {
+        QStringList textos;
+        for (const Mensagem &m : mensagens) {
+            if (m.tipo == tipo)
+                textos.append(m.texto);
+        }
+        return textos;
+    }
+    void Limpar()
+    {
+        mensagens.clear();
+        respostas.clear();
+    }
+
+    QList<Mensagem> mensagens;
+    QList<bool> respostas;
+};
+
+// The supervisor dialog, answered by the test: the user with the code in "codigo" typed his
+// password, or (0) the dialog was cancelled.
+class AutorizadorTeste : public IAutorizador
+{
+public:
+    std::unique_ptr<TUsuario> SolicitarAutorizacao(TFabricaJanelas &, QWidget *) override
+    {
+        ++pedidos;
+        return codigo ? TUsuario::PegarUsuario(codigo) : nullptr;
+    }
+
+    int codigo = 0;
+    int pedidos = 0;
+};
+
+class ArquivoTeste : public IServicoArquivo
+{
+public:
+    QString SalvarArquivo(const QString &, const QString &, const QString &) override { return resposta; }
+    QString resposta;
+};
+
+class SomTeste : public IServicoSom
+{
+public:
+    void TocarArquivo(const QString &caminho) override { tocados.append(caminho); }
+    void SomErro() override { tocados.append(QStringLiteral("erro")); }
+    QStringList tocados;
+};
+
+class UrlTeste : public IServicoUrl
+{
+public:
+    bool AbrirUrl(const QUrl &endereco) override
+    {
+        abertos.append(endereco);
+        return true;
+    }
+    QList<QUrl> abertos;
+};
+
+// The main window as the standard windows see it: child windows in a work area, the toolbar of
+// the seven actions, the session user and the workstation. Shows the guard's errors in its
+// recorder while it lives.
+class PrincipalTeste : public QMainWindow, public IJanelaPrincipal
+{
+public:
+    explicit PrincipalTeste(int codigoUsuario)
+        : fabrica(*this, TServicosJanela{mensagens, arquivos, som, url, autorizador}),
+          vlImagemAtivo({TDelegateCheck::ImagemCheck(0), TDelegateCheck::ImagemCheck(1)})
+    {
+        setWindowTitle(QStringLiteral("Vexo WMS - Expedição"));
+        area = new QMdiArea(this);
+        area->setBackground(CorVexo::RoxoVexo);
+        setCentralWidget(area);
+        barra = new TBarraAtalhos(this, area);
+        ferramentas = addToolBar(QStringLiteral("Ferramentas"));
+        ferramentas->setIconSize(QSize(32, 32));
+        ferramentas->setMovable(false);
+        for (int i = 0; i < QuantidadeAtalhos; ++i)
+            ferramentas->addAction(barra->Acao(TAtalhos(i)));
+        TrocarUsuario(codigoUsuario);
+        resize(960, 560);
+        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(&mensagens);
+    }
+
+    ~PrincipalTeste() override
+    {
+        // The child windows go first: they log their closing while the session still exists.
+        delete area;
+        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(nullptr);
+    }
+
+    // The session user the next windows copy.
+    void TrocarUsuario(int codigo) { usuario = TUsuario::PegarUsuario(codigo); }
+
+    // A window opened from the menu: made by the factory, shown in the work area, active.
+    template <class Janela> Janela *Abrir()
+    {
+        std::unique_ptr<Janela> janela = fabrica.Criar<Janela>();
+        Janela *aberta = janela.get();
+        // A border with the system menu only: no minimise or maximise box.
+        QMdiSubWindow *moldura =
+            area->addSubWindow(janela.release(), Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                     Qt::WindowCloseButtonHint);
+        moldura->setAttribute(Qt::WA_DeleteOnClose);
+        moldura->show();
+        area->setActiveSubWindow(moldura);
+        return aberta;
+    }
+
+    QToolButton *Botao(TAtalhos atalho) const
+    {
+        return qobject_cast<QToolButton *>(ferramentas->widgetForAction(barra->Acao(atalho)));
+    }
+    QList<TAtalhos> BotoesHabilitados() const
+    {
+        QList<TAtalhos> habilitados;
+        for (int i = 0; i < QuantidadeAtalhos; ++i) {
+            if (Botao(TAtalhos(i))->isEnabled())
+                habilitados.append(TAtalhos(i));
+        }
+        return habilitados;
+    }
+
+    TUsuario *Usuario() const override { return usuario.get(); }
+    TImpressora *Impressora() const override { return nullptr; }
+    const QList<QPixmap> &ImagemAtivo() const override { return vlImagemAtivo; }
+    QString NomeComputador() const override { return QStringLiteral("ESTACAO-TESTE"); }
+    QString Path() const override { return QStringLiteral("/opt/vexo/"); }
+    void HabilitarAtalhos() override { barra->HabilitarAtalhos(); }
+
+    GravadorMensagens mensagens;
+    ArquivoTeste arquivos;
+    SomTeste som;
+    UrlTeste url;
+    AutorizadorTeste autorizador;
+    TFabricaJanelas fabrica;
+    std::unique_ptr<TUsuario> usuario;
+    QMdiArea *area;
+    TBarraAtalhos *barra;
+    QToolBar *ferramentas;
+
+private:
+    QList<QPixmap> vlImagemAtivo;
+};
+
+// Writes a picture under the build folder (VEXO_TESTE_SAIDA) for a person to look at.
+inline bool SalvarImagem(const QPixmap &imagem, const QString &nome)
+{
+    const QString saida = qEnvironmentVariable("VEXO_TESTE_SAIDA");
+    if (saida.isEmpty())
+        return true;
+    QDir().mkpath(saida);
+    return imagem.save(saida + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+inline bool SalvarImagem(QWidget *janela, const QString &nome)
+{
+    return SalvarImagem(janela->grab(), nome);
+}
+
+inline void PrepararAplicacao(TAplicacaoVexo &aplicacao)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    AplicarEstiloVexo(aplicacao);
+}
+
+// main() of a window test that needs no database.
+#define VEXO_TESTE_JANELA(Classe)                                                                                      \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TAplicacaoVexo aplicacao(argc, argv);                                                                          \
+        PrepararAplicacao(aplicacao);                                                                                  \
+        Classe teste;                                                                                                  \
+        return QTest::qExec(&teste, argc, argv);                                                                       \
+    }
+
+// main() of a window test on the demo database: once on SQLite and once more on PostgreSQL
+// when VEXO_TEST_PG names a server.
+#define VEXO_TESTE_JANELAS_BANCOS(Classe)                                                                              \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TAplicacaoVexo aplicacao(argc, argv);                                                                          \
+        PrepararAplicacao(aplicacao);                                                                                  \
+        int falhas = 0;                                                                                                \
+        for (const TipoBancoTeste tipo : BancoTeste::Disponiveis()) {                                                  \
+            QTextStream(stdout) << "=== " << BancoTeste::NomeTipo(tipo) << " ===" << Qt::endl;                         \
+            Classe teste(tipo);                                                                                        \
+            falhas += QTest::qExec(&teste, argc, argv);                                                                \
+        }                                                                                                              \
+        return falhas;                                                                                                 \
+    }
