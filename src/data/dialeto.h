@@ -37,6 +37,11 @@ public:
     virtual QString DataComoTexto(const QString &expressao) const = 0;
     // An integer as text, for LIKE against integer columns.
     virtual QString InteiroComoTexto(const QString &expressao) const = 0;
+    // A number rounded to some decimals, as a floating-point value.
+    virtual QString Arredondar(const QString &expressao, int casas) const
+    {
+        return QStringLiteral("ROUND(%1, %2)").arg(expressao).arg(casas);
+    }
     // A text without its leading zeros ("000789" is "789").
     virtual QString SemZerosAEsquerda(const QString &expressao) const
     {
@@ -57,6 +62,9 @@ public:
     // also when another workstation inserts it at the same moment (the row count says which).
     virtual QString InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
                                      const QString &condicao) const;
+    // The release of an outbound order to the ERP, with the order code in :pCdSaida: the
+    // database's procedure where there is one, else the insert into the release table.
+    virtual QString ChamadaIntegracaoERP() const = 0;
     // A refusal because a row is still referenced (a foreign key).
     virtual bool EhViolacaoDeReferencia(const QSqlError &erro) const = 0;
     // Whether a text column keeps the NUL character (PostgreSQL refuses it).

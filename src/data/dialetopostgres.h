@@ -15,6 +15,10 @@ public:
     QString Agora() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     QString DataComoTexto(const QString &expressao) const override;
     QString InteiroComoTexto(const QString &expressao) const override;
+    QString Arredondar(const QString &expressao, int casas) const override
+    {
+        return QStringLiteral("CAST(ROUND(CAST(%1 AS NUMERIC), %2) AS DOUBLE PRECISION)").arg(expressao).arg(casas);
+    }
     QString LikeSemCaixa() const override { return QStringLiteral("ILIKE"); }
     QString TravaLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
     bool EhConflito(const QSqlError &erro) const override;
@@ -24,4 +28,5 @@ public:
         return erro.nativeErrorCode() == QLatin1String("23503"); // foreign_key_violation
     }
     bool TextoAceitaNul() const override { return false; }
+    QString ChamadaIntegracaoERP() const override { return QStringLiteral("SELECT spIntegrarSaidaComERP(:pCdSaida)"); }
 };

@@ -80,6 +80,13 @@ bool DialetoSqlite::EhViolacaoDeReferencia(const QSqlError &erro) const
            || ((codigo & 0xFF) == 19 && erro.databaseText().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive));
 }
 
+QString DialetoSqlite::ChamadaIntegracaoERP() const
+{
+    return QStringLiteral("INSERT INTO tbSaidaIntegracaoERP (cdSaida, DataHora, Pendente) "
+                          "SELECT cdSaida, %1, 1 FROM tbSaida WHERE cdSaida = :pCdSaida")
+        .arg(Agora());
+}
+
 bool DialetoSqlite::EhConflito(const QSqlError &erro) const
 {
     // SQLITE_BUSY (5) and SQLITE_LOCKED (6), also in their extended forms.

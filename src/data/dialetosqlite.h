@@ -23,6 +23,7 @@ public:
     bool EhConflito(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
+    QString ChamadaIntegracaoERP() const override;
     QVariant ParaParametro(const QVariant &valor) const override;
 
     // The file a Data Source names: relative paths are taken from the program directory.

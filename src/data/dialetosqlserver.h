@@ -25,6 +25,7 @@ public:
     QString InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
                              const QString &condicao) const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
+    QString ChamadaIntegracaoERP() const override { return QStringLiteral("exec spIntegrarSaidaComERP :pCdSaida"); }
 
     // The ODBC connection string of a connection file.
     static QString StringOdbc(const ParametrosConexao &p);

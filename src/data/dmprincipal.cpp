@@ -41,6 +41,7 @@ TdmPrincipal::~TdmPrincipal()
 {
     for (auto &preparadas : vlPreparadas)
         preparadas.clear();
+    vlAvulsa = QSqlQuery();
     for (const QString &nome : {vlNomeSecundaria, vlNomePrincipal}) {
         if (QSqlDatabase::contains(nome)) {
             QSqlDatabase::database(nome, false).close();
@@ -172,6 +173,15 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
     if (principal)
         LogDebug(TextoLog(consulta));
 
+    // A statement without parameters runs as it is: nothing to bind, and PostgreSQL prepares
+    // neither DDL nor CALL.
+    if (consulta.Parametros().isEmpty()) {
+        vlAvulsa = QSqlQuery(principal ? cntPrincipal() : FDConnection1());
+        vlAvulsa.setForwardOnly(true);
+        if (!vlAvulsa.exec(consulta.Sql()))
+            falhar(vlAvulsa.lastError());
+        return vlAvulsa;
+    }
     auto &preparadas = vlPreparadas[principal ? 0 : 1];
     auto it = preparadas.find(consulta.Sql());
     if (it == preparadas.end()) {

@@ -89,6 +89,7 @@ private:
     ParametrosConexao vlParametros;
     std::unique_ptr<Dialeto> vlDialeto;
     QHash<QString, QSqlQuery> vlPreparadas[2]; // by text, per connection
+    QSqlQuery vlAvulsa;                        // the last statement run without parameters
     bool vlEmTransacao = false;
 };
 

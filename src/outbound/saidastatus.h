@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rowset.h"
 #include "log/padrao.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ public:
     // and checking: such an order is never finished or cancelled, and when its other volumes
     // are all in expedition it keeps its status. A case the rule does not cover (an unknown
     // order type with printed-only volumes, an unknown status) keeps the current status.
+    static RowSet Listar();
     static int StatusPelosVolumes(int tipoSaida, const QList<int> &statusVolumes, int statusAtual);
     // Orders in expedition, finished or cancelled have been released to the ERP.
     static bool Integrada(int status) { return status == EmExpedicao || status == Finalizado || status == Cancelado; }

@@ -1,0 +1,3 @@
+-- No demo rows: releases are written as the demo is used.
+SELECT 1;
+GO

@@ -1,0 +1,213 @@
+#include "outbound/dmsaida.h"
+
+#include "data/dmprincipal.h"
+
+namespace {
+const Dialeto &dialeto()
+{
+    return dmPrincipal->dialeto();
+}
+} // namespace
+
+TConsulta TdmSaida::qryPegar()
+{
+    return TConsulta(QStringLiteral("qryPegar"),
+                     QStringLiteral("SELECT sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, tpo.nmSaidaTipo, "
+                                    "sai.cdSaidaStatus, sta.nmSaidaStatus, "
+                                    "CASE WHEN :pExibirCliente = 0 THEN -sai.cdCliente ELSE sai.cdCliente END AS cdCliente, "
+                                    "COALESCE(sai.cdCarga, 0) AS cdCarga, "
+                                    "COALESCE((SELECT MIN(cdVolumeStatus) FROM tbSaidaVolume WHERE cdSaida = sai.cdSaida), 0) "
+                                    "AS cdVolumeStatus "
+                                    "FROM tbSaida sai "
+                                    "JOIN tbSaidaTipo tpo ON tpo.cdSaidaTipo = sai.cdSaidaTipo "
+                                    "JOIN tbSaidaStatus sta ON sta.cdSaidaStatus = sai.cdSaidaStatus "
+                                    "WHERE sai.cdSaida = :pCdSaida"));
+}
+
+TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas)
+{
+    const Dialeto &d = dialeto();
+    auto comoTexto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
+    const QString m3 = QStringLiteral("%1 / 1000000.0");
+    const QString kg = QStringLiteral("%1 / 1000.0");
+    return TConsulta(
+        QStringLiteral("qryPesquisar"),
+        QStringLiteral(
+            "WITH sel AS ("
+            " SELECT DISTINCT s.cdSaida FROM tbSaida s"
+            " JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida"
+            " JOIN vwProduto vw ON vw.cdProduto = sp.cdProduto"
+            " WHERE %1 LIKE :pCdSaida AND %2 BETWEEN :pDtSaidaInicial AND :pDtSaidaFinal"
+            " AND COALESCE(s.nrDocumento, '') LIKE :pNrDocumento AND %3 LIKE :pCdSaidaTipo"
+            " AND %4 LIKE :pCdSaidaStatus AND %5 LIKE :pCdCliente AND COALESCE(%6, '') LIKE :pCdEnderecoSetor),"
+            " vol AS ("
+            " SELECT v.cdSaida, v.cdVolume, v.cdVolumeStatus, v.cdCaixaTipo FROM tbSaidaVolume v"
+            " JOIN sel ON sel.cdSaida = v.cdSaida WHERE (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa)),"
+            " cnt AS ("
+            " SELECT cdSaida, COUNT(*) AS qtVolumes,"
+            " SUM(CASE WHEN cdVolumeStatus = 7 THEN 1 ELSE 0 END) AS qtExpedicao,"
+            " SUM(CASE WHEN cdVolumeStatus IN (8, 9, 10) THEN 1 ELSE 0 END) AS qtFinalizado,"
+            " SUM(CASE WHEN cdVolumeStatus = 11 THEN 1 ELSE 0 END) AS qtCancelado,"
+            " SUM(CASE WHEN cdCaixaTipo = 0 THEN 1 ELSE 0 END) AS CxaFec,"
+            " SUM(CASE WHEN cdCaixaTipo = 1 THEN 1 ELSE 0 END) AS CxaPla"
+            " FROM vol GROUP BY cdSaida),"
+            // A closed carton is its product's package; another box is the box type's volume, and
+            // its tare plus the packages inside.
+            " med AS ("
+            " SELECT v.cdSaida, v.cdCaixaTipo,"
+            " CASE WHEN v.cdCaixaTipo = 0 THEN MAX(prd.Embalagem * prd.Volume) ELSE MAX(ct.Volume) END AS Volume,"
+            " CASE WHEN v.cdCaixaTipo = 0 THEN SUM(prd.Embalagem * prd.Peso)"
+            " ELSE MAX(ct.Peso) + SUM((vp.qtAtendida / NULLIF(vp.qtEmbalagem, 0)) * prd.Peso) END AS Peso"
+            " FROM vol v JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"
+            " JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto"
+            " JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
+            " WHERE v.cdVolumeStatus <> 11 GROUP BY v.cdSaida, v.cdVolume, v.cdCaixaTipo),"
+            " tot AS ("
+            " SELECT cdSaida,"
+            " %7 AS VolFrac, %8 AS VolFech, %9 AS Volume, %10 AS PesoFrac, %11 AS PesoFech, %12 AS Peso"
+            " FROM med GROUP BY cdSaida),"
+            " base AS ("
+            " SELECT s.cdSaida AS CdSaida, s.dtSaida AS DtSaida, s.cdSaidaTipo AS CdSaidaTipo, t.nmSaidaTipo AS NmSaidaTipo,"
+            " s.cdCliente AS CdCliente,"
+            " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE c.nmCliente END AS NmCliente,"
+            " c.cdRota AS CdRota, r.nmRota AS NmRota, COALESCE(s.cdCarga, 0) AS CdCarga,"
+            " s.cdSaidaStatus AS CdSaidaStatus, st.nmSaidaStatus AS NmSaidaStatus,"
+            " cnt.qtVolumes, cnt.qtExpedicao, cnt.qtFinalizado, cnt.qtCancelado, cnt.CxaFec, cnt.CxaPla,"
+            " COALESCE(tot.VolFrac, 0) AS VolFrac, COALESCE(tot.VolFech, 0) AS VolFech, COALESCE(tot.Volume, 0) AS Volume,"
+            " COALESCE(tot.PesoFrac, 0) AS PesoFrac, COALESCE(tot.PesoFech, 0) AS PesoFech, COALESCE(tot.Peso, 0) AS Peso"
+            " FROM sel JOIN tbSaida s ON s.cdSaida = sel.cdSaida"
+            " JOIN tbCliente c ON c.cdCliente = s.cdCliente"
+            " JOIN tbRota r ON r.cdRota = c.cdRota"
+            " JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
+            " JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus"
+            " JOIN cnt ON cnt.cdSaida = s.cdSaida"
+            " %13 JOIN tot ON tot.cdSaida = s.cdSaida"
+            " WHERE c.cdRota BETWEEN :pCdRotaInicial AND :pCdRotaFinal),"
+            " cli AS ("
+            " SELECT CdCliente, COUNT(*) AS TotSaidaCli, SUM(qtVolumes) AS TotVolCli, SUM(qtExpedicao) AS VolExpCli,"
+            " SUM(qtFinalizado) AS VolFinCli, SUM(qtCancelado) AS VolCanCli, SUM(CxaFec) AS CxaFecCli, SUM(CxaPla) AS CxaPlaCli,"
+            " SUM(VolFrac) AS VolFracCli, SUM(VolFech) AS VolFechCli, SUM(Volume) AS VolumeCli,"
+            " SUM(PesoFrac) AS PesoFracCli, SUM(PesoFech) AS PesoFechCli, SUM(Peso) AS PesoCli"
+            " FROM base GROUP BY CdCliente)"
+            " SELECT base.CdSaida, base.DtSaida, base.CdSaidaTipo, base.NmSaidaTipo, base.CdCliente, base.NmCliente,"
+            " base.CdRota, base.NmRota, base.CdCarga, base.CdSaidaStatus, base.NmSaidaStatus, base.qtVolumes,"
+            " base.qtExpedicao, base.qtFinalizado, base.qtCancelado, cli.TotSaidaCli, cli.TotVolCli, cli.VolExpCli,"
+            " cli.VolFinCli, cli.VolCanCli, base.CxaFec, base.CxaPla, cli.CxaFecCli, cli.CxaPlaCli, base.VolFrac,"
+            " base.VolFech, base.Volume, base.PesoFrac, base.PesoFech, base.Peso, cli.VolFracCli, cli.VolFechCli,"
+            " cli.VolumeCli, cli.PesoFracCli, cli.PesoFechCli, cli.PesoCli"
+            " FROM base JOIN cli ON cli.CdCliente = base.CdCliente"
+            " ORDER BY base.NmRota, base.NmCliente, base.CdSaida")
+            .arg(comoTexto("s.cdSaida"), d.DataComoTexto(QStringLiteral("s.dtSaida")), comoTexto("s.cdSaidaTipo"),
+                 comoTexto("s.cdSaidaStatus"), comoTexto("s.cdCliente"), comoTexto("vw.cdEnderecoSetor"),
+                 d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo <> 0 THEN Volume ELSE 0 END)")), 6),
+                 d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Volume ELSE 0 END)")), 6),
+                 d.Arredondar(m3.arg(QStringLiteral("SUM(Volume)")), 6))
+            .arg(d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo <> 0 THEN Peso ELSE 0 END)")), 3),
+                 d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Peso ELSE 0 END)")), 3),
+                 d.Arredondar(kg.arg(QStringLiteral("SUM(Peso)")), 3),
+                 incluirCanceladas ? QStringLiteral("LEFT") : QStringLiteral("INNER")));
+}
+
+TConsulta TdmSaida::qryStatusVolumes()
+{
+    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+                     QStringLiteral("SELECT sai.cdSaidaTipo, sai.cdSaidaStatus, vlm.cdVolumeStatus FROM tbSaida sai "
+                                    "LEFT JOIN tbSaidaVolume vlm ON vlm.cdSaida = sai.cdSaida WHERE sai.cdSaida = :pCdSaida"));
+}
+
+TConsulta TdmSaida::qryAtualizarStatus()
+{
+    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+                     QStringLiteral("UPDATE tbSaida SET cdSaidaStatus = :pCdSaidaStatus "
+                                    "WHERE cdSaida = :pCdSaida AND cdSaidaStatus <> :pCdSaidaStatus"));
+}
+
+TConsulta TdmSaida::qryLerStatus()
+{
+    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+                     QStringLiteral("SELECT sai.cdSaidaStatus, sta.nmSaidaStatus FROM tbSaida sai "
+                                    "JOIN tbSaidaStatus sta ON sta.cdSaidaStatus = sai.cdSaidaStatus WHERE sai.cdSaida = :pCdSaida"));
+}
+
+TConsulta TdmSaida::qryIntegrarComERP()
+{
+    return TConsulta(QStringLiteral("spIntegrarSaidaComERP"), dialeto().ChamadaIntegracaoERP());
+}
+
+TConsulta TdmSaida::qryExcluir()
+{
+    return TConsulta(QStringLiteral("qryExcluir"), QStringLiteral("DELETE FROM tbSaida WHERE cdSaida = :pCdSaida"));
+}
+
+TConsulta TdmSaida::qryExcluirProdutos()
+{
+    return TConsulta(QStringLiteral("qryExcluir"), QStringLiteral("DELETE FROM tbSaidaProduto WHERE cdSaida = :pCdSaida"));
+}
+
+TConsulta TdmSaida::qryTravarSaida()
+{
+    return TConsulta(QStringLiteral("qryExcluir"), QStringLiteral("SELECT cdSaida FROM tbSaida%1 WHERE cdSaida = :pCdSaida%2")
+                                                       .arg(dialeto().TravaTabela(), dialeto().TravaLinhas()));
+}
+
+TConsulta TdmSaida::qryContarVolumes()
+{
+    return TConsulta(QStringLiteral("qryListarVolumes"),
+                     QStringLiteral("SELECT COUNT(*) AS qtVolumes FROM tbSaidaVolume WHERE cdSaida = :pCdSaida"));
+}
+
+TConsulta TdmSaida::qryListarItens()
+{
+    return TConsulta(QStringLiteral("qryListarItens"),
+                     QStringLiteral("SELECT sp.cdProduto, vw.nmProduto, vw.cdEndereco, vw.nmEndereco, "
+                                    "par.vlParametro AS endMascaraPicking, "
+                                    "COALESCE(SUM(vw.Volume * tmp.qtAtendida), 0) AS Volume, "
+                                    "%1 AS Peso, sp.qtSolicitada, sp.qtEmbalagem, COALESCE(SUM(tmp.qtAtendida), 0) AS qtAtendida "
+                                    "FROM tbSaidaProduto sp "
+                                    "JOIN vwProduto vw ON vw.cdProduto = sp.cdProduto "
+                                    "JOIN tbParametro par ON par.nmParametro = 'endMascaraPicking' "
+                                    "LEFT JOIN (SELECT vp.cdProduto, vp.qtAtendida FROM tbSaidaVolume v "
+                                    "JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume WHERE v.cdSaida = :pCdSaida) tmp "
+                                    "ON tmp.cdProduto = sp.cdProduto "
+                                    "WHERE sp.cdSaida = :pCdSaida "
+                                    "GROUP BY sp.cdProduto, vw.nmProduto, vw.cdEndereco, vw.nmEndereco, par.vlParametro, "
+                                    "sp.qtSolicitada, sp.qtEmbalagem ORDER BY vw.nmProduto")
+                         .arg(dialeto().Arredondar(QStringLiteral("COALESCE(SUM(vw.Peso * tmp.qtAtendida), 0) / 1000.0"), 3)));
+}
+
+TConsulta TdmSaida::qryListarVolumes()
+{
+    return TConsulta(QStringLiteral("qryListarVolumes"),
+                     QStringLiteral("SELECT v.cdVolume, v.nrVolume, v.cdCaixaTipo, ct.nmCaixaTipo, v.cdCaixa, v.cdVolumeStatus, "
+                                    "st.nmVolumeStatus, COUNT(vp.cdProduto) AS qtItens, "
+                                    "COALESCE(SUM(vp.qtSolicitada), 0) AS qtSolicitada, COALESCE(SUM(vp.qtAtendida), 0) AS qtAtendida, "
+                                    "(COALESCE(SUM(vp.qtAtendida * prd.Peso), 0) + MAX(ct.Peso)) / 1000.0 AS Peso "
+                                    "FROM tbSaidaVolume v "
+                                    "JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo "
+                                    "JOIN tbSaidaVolumeStatus st ON st.cdVolumeStatus = v.cdVolumeStatus "
+                                    "LEFT JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
+                                    "LEFT JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto "
+                                    "WHERE v.cdSaida = :pCdSaida "
+                                    "GROUP BY v.cdVolume, v.nrVolume, v.cdCaixaTipo, ct.nmCaixaTipo, v.cdCaixa, v.cdVolumeStatus, "
+                                    "st.nmVolumeStatus ORDER BY v.nrVolume"));
+}
+
+TConsulta TdmSaida::qryListarLotes()
+{
+    return TConsulta(QStringLiteral("qryListarLotes"),
+                     QStringLiteral("SELECT l.cdLote, SUM(l.qtAtendida) AS qtAtendida FROM tbSaidaVolume v "
+                                    "JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume WHERE v.cdSaida = :pCdSaida "
+                                    "GROUP BY l.cdLote HAVING SUM(l.qtAtendida) > 0 ORDER BY l.cdLote"));
+}
+
+TConsulta TdmSaida::qryListarTipos()
+{
+    return TConsulta(QStringLiteral("qryListarTipos"),
+                     QStringLiteral("SELECT cdSaidaTipo, nmSaidaTipo FROM tbSaidaTipo ORDER BY cdSaidaTipo"));
+}
+
+TConsulta TdmSaida::qryListarStatus()
+{
+    return TConsulta(QStringLiteral("qryListar"),
+                     QStringLiteral("SELECT cdSaidaStatus, nmSaidaStatus FROM tbSaidaStatus ORDER BY cdSaidaStatus"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/consulta.h"
+
+// The statements of outbound orders.
+class TdmSaida
+{
+public:
+    static TConsulta qryPegar();
+    // Orders by code, date range, document, box, route range, type, sector, status and customer,
+    // with their volume counts and measures and their customer's totals.
+    static TConsulta qryPesquisar(bool incluirCanceladas);
+    // The statuses of an order's volumes, for the roll-up.
+    static TConsulta qryStatusVolumes();
+    static TConsulta qryAtualizarStatus();
+    static TConsulta qryLerStatus();
+    static TConsulta qryIntegrarComERP();
+    static TConsulta qryExcluir();
+    static TConsulta qryExcluirProdutos();
+    // Reads the order row with a lock held to the end of the transaction.
+    static TConsulta qryTravarSaida();
+    static TConsulta qryContarVolumes();
+    static TConsulta qryListarItens();
+    static TConsulta qryListarVolumes();
+    // The units of each lot the order's volumes hold (above 0).
+    static TConsulta qryListarLotes();
+    static TConsulta qryListarTipos();
+    static TConsulta qryListarStatus();
+};

@@ -1,0 +1,162 @@
+#include "outbound/dmsaidavolume.h"
+
+#include "data/dmprincipal.h"
+
+TConsulta TdmSaidaVolume::qryPegar()
+{
+    return TConsulta(QStringLiteral("qryPegar"),
+                     QStringLiteral("SELECT vlm.cdVolume, vlm.cdSaida, vlm.nrVolume, vlm.cdCaixaTipo, vlm.cdVolumeStatus, "
+                                    "COALESCE(vlm.cdCaixa, 0) AS cdCaixa, "
+                                    "(SELECT SUBSTRING(MIN(e.nmEndereco), 1, 4) FROM tbSaidaVolumeLote l "
+                                    "JOIN tbEndereco e ON e.cdEndereco = l.cdEndereco WHERE l.cdVolume = vlm.cdVolume) AS Endereco "
+                                    "FROM tbSaidaVolume vlm "
+                                    "WHERE vlm.cdVolume = :pCdVolume OR (vlm.cdSaida = :pCdSaida AND vlm.nrVolume = :pNrVolume)"));
+}
+
+TConsulta TdmSaidaVolume::qryStatus()
+{
+    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+                     QStringLiteral("SELECT vlm.cdVolumeStatus, sta.nmVolumeStatus FROM tbSaidaVolume vlm "
+                                    "JOIN tbSaidaVolumeStatus sta ON sta.cdVolumeStatus = vlm.cdVolumeStatus "
+                                    "WHERE vlm.cdVolume = :pCdVolume"));
+}
+
+TConsulta TdmSaidaVolume::qryStatusTravado()
+{
+    const Dialeto &d = dmPrincipal->dialeto();
+    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+                     QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume%1 WHERE cdVolume = :pCdVolume%2")
+                         .arg(d.TravaTabela(), d.TravaLinhas()));
+}
+
+TConsulta TdmSaidaVolume::qryMarcarEmExpedicao()
+{
+    return TConsulta(QStringLiteral("qryMovimentarItensExpedicao"),
+                     QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 7 "
+                                    "WHERE cdVolume = :pCdVolume AND cdVolumeStatus IN (6, 102)"));
+}
+
+TConsulta TdmSaidaVolume::qryAlterarStatus()
+{
+    return TConsulta(QStringLiteral("qryAlterarStatus"),
+                     QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = :pCdVolumeStatus "
+                                    "WHERE cdVolume = :pCdVolume AND cdVolumeStatus <> :pCdVolumeStatus "
+                                    "AND (cdVolumeStatus <> 11 OR :pCdVolumeStatus = 11)"));
+}
+
+TConsulta TdmSaidaVolume::qryAtualizarHistorico()
+{
+    return TConsulta(QStringLiteral("qryAlterarStatus"),
+                     QStringLiteral("UPDATE tbSaidaVolumeHistorico SET DataHora = COALESCE(:pDataHora, %1) "
+                                    "WHERE cdVolume = :pCdVolume AND cdVolumeStatus = :pCdVolumeStatus AND cdUsuario = :pCdUsuario")
+                         .arg(dmPrincipal->dialeto().Agora()));
+}
+
+TConsulta TdmSaidaVolume::qryInserirHistorico()
+{
+    return TConsulta(QStringLiteral("qryAlterarStatus"),
+                     QStringLiteral("INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
+                                    "VALUES (:pCdVolume, :pCdVolumeStatus, :pCdUsuario, COALESCE(:pDataHora, %1))")
+                         .arg(dmPrincipal->dialeto().Agora()));
+}
+
+TConsulta TdmSaidaVolume::qryStatusCaixaDoVolume()
+{
+    return TConsulta(QStringLiteral("qryAlterarStatus"),
+                     QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = :pCdCaixaStatus "
+                                    "WHERE cdCaixa = (SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = :pCdVolume)"));
+}
+
+TConsulta TdmSaidaVolume::qryNomeStatus()
+{
+    return TConsulta(QStringLiteral("qryAlterarStatus"),
+                     QStringLiteral("SELECT nmVolumeStatus FROM tbSaidaVolumeStatus WHERE cdVolumeStatus = :pCdVolumeStatus"));
+}
+
+TConsulta TdmSaidaVolume::qryListarLotes()
+{
+    return TConsulta(QStringLiteral("qryMovimentarItensExpedicao"),
+                     QStringLiteral("SELECT l.cdLote, l.cdEstoqueTipo, COALESCE(l.cdEndereco, 0) AS cdEndereco, l.qtAtendida, "
+                                    "COALESCE(e.nmEndereco, '') AS nmEndereco "
+                                    "FROM tbSaidaVolumeLote l LEFT JOIN tbEndereco e ON e.cdEndereco = l.cdEndereco "
+                                    "WHERE l.cdVolume = :pCdVolume ORDER BY l.cdLote"));
+}
+
+TConsulta TdmSaidaVolume::qryReservasParaExpedicao()
+{
+    return TConsulta(QStringLiteral("qryMovimentarItensExpedicao"),
+                     QStringLiteral("UPDATE tbEstoqueReserva SET cdEndereco = NULL, cdEstoqueTipo = 5 WHERE cdRegistro = :pCdVolume"));
+}
+
+TConsulta TdmSaidaVolume::qryZerarLotes()
+{
+    return TConsulta(QStringLiteral("qryCancelarItens"),
+                     QStringLiteral("UPDATE tbSaidaVolumeLote SET qtAtendida = 0 WHERE cdVolume = :pCdVolume"));
+}
+
+TConsulta TdmSaidaVolume::qryDesvincularCaixa()
+{
+    return TConsulta(QStringLiteral("qryDesvincularCaixa"),
+                     QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = 1, cdCaixaMotivoRetirada = NULL "
+                                    "WHERE cdCaixa = (SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = :pCdVolume)"));
+}
+
+TConsulta TdmSaidaVolume::qryDesvincularCarga()
+{
+    return TConsulta(QStringLiteral("qryDesvincularCarga"),
+                     QStringLiteral("UPDATE tbSaida SET cdCarga = NULL WHERE cdSaida = :pCdSaida AND NOT EXISTS "
+                                    "(SELECT 1 FROM tbSaidaVolume WHERE cdSaida = :pCdSaida AND cdVolumeStatus <> 11)"));
+}
+
+TConsulta TdmSaidaVolume::qryLimparConferencia()
+{
+    return TConsulta(QStringLiteral("qryLimparConferencia"),
+                     QStringLiteral("DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = :pCdVolume"));
+}
+
+TConsulta TdmSaidaVolume::qryAtualizarQuantidadesAtendidas()
+{
+    return TConsulta(QStringLiteral("qryAtualizarQuantidadesAtendidas"),
+                     QStringLiteral("UPDATE tbSaidaVolumeProduto SET qtAtendida = COALESCE((SELECT SUM(l.qtAtendida) "
+                                    "FROM tbSaidaVolumeLote l JOIN tbLote lot ON lot.cdLote = l.cdLote "
+                                    "WHERE l.cdVolume = tbSaidaVolumeProduto.cdVolume "
+                                    "AND lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0) "
+                                    "WHERE cdVolume = :pCdVolume"));
+}
+
+TConsulta TdmSaidaVolume::qryListarItens()
+{
+    return TConsulta(
+        QStringLiteral("qryListarItens"),
+        QStringLiteral(
+            "SELECT vp.cdProduto, vw.nmProduto, vw.nmEndereco AS nmEnderecoProduto, pic.vlParametro AS endMascaraPicking, "
+            "l.cdLote, lot.nmLote, lot.dtVencimento, l.cdEstoqueTipo, et.nmEstoqueTipo, COALESCE(l.cdEndereco, 0) AS cdEndereco, "
+            "COALESCE(e.nmEndereco, '') AS nmEndereco, "
+            "CASE e.cdEnderecoTipo WHEN 1 THEN pic.vlParametro WHEN 2 THEN pal.vlParametro ELSE '' END AS endMascara, "
+            "COALESCE(l.qtSolicitada, vp.qtSolicitada) AS qtSolicitada, COALESCE(l.qtAtendida, vp.qtAtendida) AS qtAtendida, "
+            "COALESCE(l.qtAtendida, vp.qtAtendida) * vw.Peso AS Peso, usu.nmUsuario AS NmUsuario "
+            "FROM tbSaidaVolumeProduto vp "
+            "JOIN vwProduto vw ON vw.cdProduto = vp.cdProduto "
+            "JOIN tbParametro pic ON pic.nmParametro = 'endMascaraPicking' "
+            "JOIN tbParametro pal ON pal.nmParametro = 'endMascaraPallet' "
+            "LEFT JOIN tbLote lot ON lot.cdProduto = vp.cdProduto "
+            "AND lot.cdLote IN (SELECT cdLote FROM tbSaidaVolumeLote WHERE cdVolume = vp.cdVolume) "
+            "LEFT JOIN tbSaidaVolumeLote l ON l.cdVolume = vp.cdVolume AND l.cdLote = lot.cdLote "
+            "LEFT JOIN tbEstoqueTipo et ON et.cdEstoqueTipo = l.cdEstoqueTipo "
+            "LEFT JOIN tbEndereco e ON e.cdEndereco = l.cdEndereco "
+            "LEFT JOIN tbUsuario usu ON usu.cdUsuario = vp.CdUsuario "
+            "WHERE vp.cdVolume = :pCdVolume ORDER BY vw.nmProduto, lot.nmLote"));
+}
+
+TConsulta TdmSaidaVolume::qryListarLacres()
+{
+    return TConsulta(QStringLiteral("qryListarLacres"),
+                     QStringLiteral("SELECT nrLacre FROM tbSaidaVolumeLacre WHERE cdVolume = :pCdVolume ORDER BY nrLacre"));
+}
+
+TConsulta TdmSaidaVolume::PegarStatus()
+{
+    return TConsulta(QStringLiteral("qryPegarStatus"),
+                     QStringLiteral("SELECT cdVolumeStatus, nmVolumeStatus FROM tbSaidaVolumeStatus "
+                                    "WHERE cdVolumeStatus = :pCdVolumeStatus"));
+}

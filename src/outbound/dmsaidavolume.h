@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/consulta.h"
+
+// The statements of volumes.
+class TdmSaidaVolume
+{
+public:
+    // A volume by code (pCdVolume), or by order and number (pCdSaida, pNrVolume).
+    static TConsulta qryPegar();
+    // The status of one volume as it is now.
+    static TConsulta qryStatus();
+    // The same, with the volume row locked to the end of the transaction.
+    static TConsulta qryStatusTravado();
+    // The status change to 7 of a volume that is checked (6) or re-checked (102).
+    static TConsulta qryMarcarEmExpedicao();
+    // A status change; never away from cancelled (11), never to the status it has.
+    static TConsulta qryAlterarStatus();
+    // The status history row of (volume, status, user): its time moves, or it is inserted.
+    static TConsulta qryAtualizarHistorico();
+    static TConsulta qryInserirHistorico();
+    // The box of a volume leaving (9: in transit, 5) or delivered (10: at the store, 3).
+    static TConsulta qryStatusCaixaDoVolume();
+    static TConsulta qryNomeStatus();
+    // The lot lines of a volume with the name of their location.
+    static TConsulta qryListarLotes();
+    // The volume's reservations move to the expedition stock, without location.
+    static TConsulta qryReservasParaExpedicao();
+    static TConsulta qryZerarLotes();
+    static TConsulta qryDesvincularCaixa();
+    static TConsulta qryDesvincularCarga();
+    static TConsulta qryLimparConferencia();
+    static TConsulta qryAtualizarQuantidadesAtendidas();
+    static TConsulta qryListarItens();
+    static TConsulta qryListarLacres();
+    static TConsulta PegarStatus();
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "access/historico.h"
+#include "data/rowset.h"
+#include "log/padrao.h"
+#include "outbound/saidastatus.h"
+#include "outbound/saidatipo.h"
+
+#include <QDateTime>
+#include <memory>
+
+class TCliente;
+
+// An outbound order: reading and searching, its lines and volumes, its status roll-up, the
+// release to the ERP, cancellation and deletion, and the status changes of all its volumes
+// when its load reaches a new stage.
+class TSaida : public TPadrao<TSaida>
+{
+public:
+    // The filters of the order search, as the windows type them.
+    struct Filtro
+    {
+        QString codigo, dataInicial, dataFinal, documento, caixa, lacre, rotaInicial, rotaFinal, tipo, setor, status,
+            cliente;
+        // Orders whose volumes are all cancelled have no measures and are left out, unless
+        // asked for (the ERP window redoes their release).
+        bool incluirCanceladas = false;
+    };
+
+    TSaida();
+    ~TSaida();
+
+    qint64 Codigo = 0;
+    QDateTime Data;
+    QString Documento;
+    TSaidaTipo Tipo;
+    TSaidaStatus Status;
+    // Negative when customer data are hidden.
+    int CodigoCliente = 0;
+    int CodigoCarga = 0;
+
+    // The customer, read on first use; empty while customer data are hidden.
+    const TCliente *Cliente();
+
+    // "Código da Saída(<code>) não encontrado!" when the order does not exist.
+    static std::unique_ptr<TSaida> PegarSaida(qint64 pCodigo);
+    static RowSet Pesquisar(Filtro filtro);
+    RowSet ListarItens();
+    RowSet ListarVolumes();
+
+    // The order status that its volumes give, written and read back.
+    void AtualizarStatus();
+    bool Integrada();
+    static void IntegrarComERP(qint64 pCodigo);
+
+    void Cancelar(THistorico &pHistorico);
+    static void Excluir(qint64 pCodigo, THistorico &pHistorico);
+
+    void RegistrarEmExpedicao(THistorico &pHistorico);
+    void RegistrarCarregamento(THistorico &pHistorico);
+    void RegistrarEmTransito(THistorico &pHistorico);
+    void RegistrarEntrega(THistorico &pHistorico);
+
+private:
+    enum class Etapa { Expedicao, Carregamento, Transito, Entrega };
+    void registrarEtapa(Etapa etapa, THistorico &pHistorico);
+
+    std::unique_ptr<TCliente> vlCliente;
+};

@@ -1,0 +1,427 @@
+#include "outbound/saidavolume.h"
+
+#include "data/dmprincipal.h"
+#include "data/errobanco.h"
+#include "data/unidadetransacao.h"
+#include "log/errovexo.h"
+#include "outbound/dmsaidavolume.h"
+#include "outbound/saida.h"
+#include "stock/endereco.h"
+#include "stock/estoquereserva.h"
+#include "stock/movimentacao.h"
+
+#include <QThread>
+
+int TSaidaVolume::EsperaNovaTentativaMs = 1000;
+
+namespace {
+
+TConsulta comVolume(TConsulta consulta, qint64 volume)
+{
+    consulta.Param(QStringLiteral("pCdVolume"), volume);
+    return consulta;
+}
+
+// The history time of a record: its own when set (to the second), else the server's.
+QVariant momentoDoRegistro(const THistorico &historico)
+{
+    if (!historico.DataHora.isValid())
+        return {};
+    const QTime hora = historico.DataHora.time();
+    return QDateTime(historico.DataHora.date(), QTime(hora.hour(), hora.minute(), hora.second()));
+}
+
+void gravarHistoricoDoStatus(qint64 volume, int status, int usuario, const QVariant &momento)
+{
+    for (TConsulta c : {TdmSaidaVolume::qryAtualizarHistorico(), TdmSaidaVolume::qryInserirHistorico()}) {
+        c.Param(QStringLiteral("pCdVolume"), volume)
+            .Param(QStringLiteral("pCdVolumeStatus"), status)
+            .Param(QStringLiteral("pCdUsuario"), usuario)
+            .Param(QStringLiteral("pDataHora"), momento);
+        if (dmPrincipal->Executar(c) > 0)
+            return;
+    }
+}
+
+void salvarHistorico(THistorico &historico, qint64 volume, const QString &observacao)
+{
+    historico.CodigoFuncao = TSaidaVolume::FuncaoHistorico;
+    historico.CodigoRegistro = volume;
+    historico.Observacao = observacao;
+    historico.Salvar();
+}
+
+} // namespace
+
+TSaidaVolume::TSaidaVolume() = default;
+TSaidaVolume::~TSaidaVolume() = default;
+
+TSaida *TSaidaVolume::Saida()
+{
+    if (!vlSaida && vlCodigoSaida > 0)
+        vlSaida = TSaida::PegarSaida(vlCodigoSaida);
+    return vlSaida.get();
+}
+
+const TCaixa *TSaidaVolume::Caixa()
+{
+    if (!vlCaixa && vlCodigoCaixa > 0)
+        vlCaixa = TCaixa::PegarCaixa(vlCodigoCaixa);
+    return vlCaixa.get();
+}
+
+const TSaidaVolumeStatus *TSaidaVolume::Status()
+{
+    if (!vlStatus && vlCodigoStatus > 0)
+        vlStatus = PegarStatus(vlCodigoStatus);
+    return vlStatus.get();
+}
+
+void TSaidaVolume::DefinirSaida(std::unique_ptr<TSaida> saida)
+{
+    vlCodigoSaida = saida ? saida->Codigo : 0;
+    vlSaida = std::move(saida);
+}
+
+void TSaidaVolume::DefinirCodigos(qint64 cdSaida, int cdStatus, int cdTipoCaixa, qint64 cdCaixa)
+{
+    vlCodigoSaida = cdSaida;
+    vlCodigoStatus = cdStatus;
+    vlCodigoTipoCaixa = cdTipoCaixa;
+    vlCodigoCaixa = cdCaixa;
+    vlSaida.reset();
+    vlStatus.reset();
+    vlCaixa.reset();
+}
+
+std::unique_ptr<TSaidaVolumeStatus> TSaidaVolume::PegarStatus(int pCodigo)
+{
+    TConsulta consulta = TdmSaidaVolume::PegarStatus();
+    consulta.Param(QStringLiteral("pCdVolumeStatus"), pCodigo);
+    const RowSet l = dmPrincipal->Abrir(consulta);
+    if (l.Vazio())
+        GerarErro(QStringLiteral("Código do Status do Volume inválido!"));
+    auto status = std::make_unique<TSaidaVolumeStatus>();
+    status->Codigo = int(l.Inteiro(0, QStringLiteral("cdVolumeStatus")));
+    status->Nome = l.Texto(0, QStringLiteral("nmVolumeStatus"));
+    return status;
+}
+
+std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString &pCodigo)
+{
+    const QString codigo = pCodigo.trimmed();
+    if (codigo.isEmpty())
+        GerarErro(QStringLiteral("Código Inválido!"));
+    qint64 cdVolume = 0;
+    qint64 cdSaida = 0;
+    int nrVolume = 0;
+    bool ok = true;
+    const qsizetype ponto = codigo.indexOf(QLatin1Char('.'));
+    if (ponto >= 0) {
+        bool okSaida = false;
+        bool okNumero = false;
+        cdSaida = codigo.left(ponto).toLongLong(&okSaida);
+        nrVolume = codigo.mid(ponto + 1).toInt(&okNumero);
+        ok = okSaida && okNumero;
+    } else {
+        cdVolume = codigo.toLongLong(&ok);
+    }
+    if (!ok)
+        GerarErro(QStringLiteral("Código Inválido!"));
+
+    TConsulta consulta = TdmSaidaVolume::qryPegar();
+    consulta.Param(QStringLiteral("pCdVolume"), cdVolume)
+        .Param(QStringLiteral("pCdSaida"), cdSaida)
+        .Param(QStringLiteral("pNrVolume"), nrVolume);
+    const RowSet l = dmPrincipal->Abrir(consulta);
+    if (l.Vazio())
+        GerarErro(QStringLiteral("Código do Volume não encontrado!"));
+    auto volume = std::make_unique<TSaidaVolume>();
+    volume->Codigo = l.Inteiro(0, QStringLiteral("cdVolume"));
+    volume->Numero = int(l.Inteiro(0, QStringLiteral("nrVolume")));
+    volume->vlCodigoStatus = int(l.Inteiro(0, QStringLiteral("cdVolumeStatus")));
+    volume->vlCodigoSaida = l.Inteiro(0, QStringLiteral("cdSaida"));
+    volume->vlCodigoTipoCaixa = int(l.Inteiro(0, QStringLiteral("cdCaixaTipo")));
+    volume->vlCodigoCaixa = l.Inteiro(0, QStringLiteral("cdCaixa"));
+    volume->vlEndereco = l.Texto(0, QStringLiteral("Endereco"));
+    return volume;
+}
+
+void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico &pHistorico)
+{
+    try {
+        UnidadeTransacao unidade;
+        QString observacao = pHistorico.Observacao;
+        if (pCodigoStatus <= 100) {
+            TConsulta alterar = comVolume(TdmSaidaVolume::qryAlterarStatus(), Codigo);
+            alterar.Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
+            if (dmPrincipal->Executar(alterar) == 0) {
+                // Nothing changed: it already has the status, or it was cancelled meanwhile.
+                const RowSet atual = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryStatus(), Codigo));
+                if (atual.Vazio())
+                    GerarErro(QStringLiteral("Código do Volume não encontrado!"));
+                if (atual.Inteiro(0, QStringLiteral("cdVolumeStatus")) == TSaidaVolumeStatus::Cancelado)
+                    GerarErro(QStringLiteral("Operação inválida!\rEste Volume foi Cancelado."));
+            }
+            gravarHistoricoDoStatus(Codigo, pCodigoStatus, pHistorico.CodigoUsuario, momentoDoRegistro(pHistorico));
+            if (pCodigoStatus == TSaidaVolumeStatus::EmTransito || pCodigoStatus == TSaidaVolumeStatus::Entregue) {
+                TConsulta caixa = comVolume(TdmSaidaVolume::qryStatusCaixaDoVolume(), Codigo);
+                caixa.Param(QStringLiteral("pCdCaixaStatus"),
+                            pCodigoStatus == TSaidaVolumeStatus::EmTransito ? TCaixaStatus::EmTransito : TCaixaStatus::EmLoja);
+                dmPrincipal->Executar(caixa);
+            }
+            TConsulta nome = TdmSaidaVolume::qryNomeStatus();
+            nome.Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
+            observacao = dmPrincipal->Abrir(nome).Texto(0, QStringLiteral("nmVolumeStatus"));
+
+            vlStatus.reset();
+            vlCodigoStatus = pCodigoStatus;
+            if (TSaida *saida = Saida())
+                saida->AtualizarStatus();
+        }
+        salvarHistorico(pHistorico, Codigo, observacao);
+        unidade.Confirmar();
+    } catch (const ErroVexo &erro) {
+        if (!dmPrincipal->EmTransacao())
+            QThread::msleep(EsperaNovaTentativaMs);
+        throw;
+    }
+}
+
+// The refusal for the status the volume has, read inside the stock unit.
+void TSaidaVolume::recusarRegistro(int status)
+{
+    if (status >= 1 && status <= 5)
+        GerarErro(QStringLiteral("Operação inválida!\rEste Volume precisa ser Separado/Conferido antes de ser Registrado na "
+                                 "Expedição."));
+    if (status == 7 || status == 8)
+        GerarErro(QStringLiteral("Operação inválida!\rEste Volume já foi Registrado na Expedição."));
+    if (status == 9 || status == 10)
+        GerarErro(QStringLiteral("Operação inválida!\rEste Volume já foi Finalizado."));
+    if (status == 11)
+        GerarErro(QStringLiteral("Operação inválida!\rEste Volume foi Cancelado."));
+    if (status == 101)
+        GerarErro(QStringLiteral("Operação inválida!\rVolume em reconferência. Conclua a reconferência antes de realizar o "
+                                 "registro na expedição."));
+    GerarErroFmt(QStringLiteral("Operação inválida!\rStatus do Volume inválido para a Expedição (%d)."), status);
+}
+
+// The stock unit of the registration: the status change decides (a conditional update from 6
+// or 102, whose row count is checked), then every lot line moves from its bucket into the
+// expedition stock with its movement row, the reservations follow, the history and the order
+// status are written. All of it or nothing.
+void TSaidaVolume::moverEstoqueParaExpedicao(int cdUsuario)
+{
+    UnidadeTransacao unidade;
+    if (dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryMarcarEmExpedicao(), Codigo)) == 0) {
+        const RowSet atual = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryStatus(), Codigo));
+        if (atual.Vazio())
+            GerarErro(QStringLiteral("Código do Volume não encontrado!"));
+        recusarRegistro(int(atual.Inteiro(0, QStringLiteral("cdVolumeStatus"))));
+    }
+    const RowSet lotes = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryListarLotes(), Codigo));
+    const QString numero = QStringLiteral("%1").arg(Codigo, 10);
+    for (int i = 0; i < lotes.QuantidadeLinhas(); ++i) {
+        TMovimentacao m;
+        m.CodigoUsuario = cdUsuario;
+        m.CodigoLote = int(lotes.Inteiro(i, QStringLiteral("cdLote")));
+        m.Tipo.Codigo = TMovimentacaoTipo::Interna;
+        m.EstoqueOrigem.Codigo = int(lotes.Inteiro(i, QStringLiteral("cdEstoqueTipo")));
+        m.EstoqueDestino.Codigo = TEstoqueTipo::Expedicao;
+        m.CodigoEnderecoOrigem = int(lotes.Inteiro(i, QStringLiteral("cdEndereco")));
+        m.QtdMovimentada = int(lotes.Inteiro(i, QStringLiteral("qtAtendida")));
+        switch (m.EstoqueOrigem.Codigo) {
+        case TEstoqueTipo::Espera: m.Origem = QStringLiteral("Área de Espera Vol: ") + numero; break;
+        case TEstoqueTipo::CrossDocking: m.Origem = QStringLiteral("Cross Docking Vol: ") + numero; break;
+        default:
+            m.Origem = QStringLiteral("Endereço nº ") + lotes.Texto(i, QStringLiteral("nmEndereco")) + QStringLiteral(" Vol: ")
+                       + numero;
+        }
+        m.Destino = QStringLiteral("Expedição");
+        m.Salvar();
+    }
+    dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryReservasParaExpedicao(), Codigo));
+    gravarHistoricoDoStatus(Codigo, TSaidaVolumeStatus::EmExpedicao, cdUsuario, QVariant());
+    TSaida saida;
+    saida.Codigo = vlCodigoSaida;
+    saida.AtualizarStatus();
+    unidade.Confirmar();
+}
+
+void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
+{
+    // The status read with the code answers at once; the unit decides on the status it reads.
+    if (vlCodigoStatus != TSaidaVolumeStatus::Conferido && vlCodigoStatus != TSaidaVolumeStatus::Reconferido)
+        recusarRegistro(vlCodigoStatus);
+
+    // A deadlock or a busy database runs the whole unit once more; never inside a caller's
+    // transaction, whose earlier work a new attempt could not redo.
+    const bool podeRepetir = !dmPrincipal->EmTransacao();
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            moverEstoqueParaExpedicao(pHistorico.CodigoUsuario);
+            break;
+        } catch (const ErroVexo &erro) {
+            const auto *banco = dynamic_cast<const ErroBanco *>(&erro);
+            const bool conflito = banco ? banco->Conflito()
+                                        : erro.Mensagem().contains(QLatin1String("deadlock"), Qt::CaseInsensitive)
+                                              || erro.Mensagem().contains(QLatin1String("database is locked"));
+            if (!conflito || !podeRepetir)
+                throw;
+            RegistrarAvisoFmt(QStringLiteral("Conflito ao registrar o Volume %d na expedição (tentativa %d): %s"), Codigo,
+                              tentativa, erro.Mensagem());
+            if (tentativa == 2)
+                GerarErro(QStringLiteral("Servidor ocupado!\r\nVolume não expedido.\r\nTente novamente após alguns segundos."));
+            QThread::msleep(EsperaNovaTentativaMs);
+        }
+    }
+
+    QString falhaIntegracao;
+    try {
+        TSaida::IntegrarComERP(vlCodigoSaida);
+    } catch (const ErroVexo &erro) {
+        falhaIntegracao = erro.Mensagem();
+    }
+
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            salvarHistorico(pHistorico, Codigo, QStringLiteral("Expedição"));
+            break;
+        } catch (const ErroVexo &erro) {
+            if (tentativa == 2)
+                GerarErro(QStringLiteral("Erro: Histórico do volume. ") + erro.Mensagem());
+            QThread::msleep(EsperaNovaTentativaMs);
+        }
+    }
+    if (!falhaIntegracao.isEmpty())
+        GerarErro(QStringLiteral("Erro: Integração com ERP. \r\n") + falhaIntegracao + QStringLiteral("\r\n")
+                  + QStringLiteral("A Integração da Saída pode ser refeita no Módulo Expedição."));
+}
+
+void TSaidaVolume::RegistrarCarregamento(THistorico &pHistorico)
+{
+    UnidadeTransacao unidade;
+    AlterarStatus(TSaidaVolumeStatus::Carregado, pHistorico);
+    LimparConferencia();
+    unidade.Confirmar();
+}
+
+void TSaidaVolume::RegistrarEntrega(THistorico &pHistorico)
+{
+    UnidadeTransacao unidade;
+    AlterarStatus(TSaidaVolumeStatus::Entregue, pHistorico);
+    LimparConferencia();
+    unidade.Confirmar();
+}
+
+void TSaidaVolume::RegistrarEmTransito(THistorico &pHistorico)
+{
+    UnidadeTransacao unidade;
+    if (const TCaixa *caixa = Caixa())
+        TCaixa::RegistrarEmLoja(caixa->Codigo);
+    ExcluirReservas();
+    AlterarStatus(TSaidaVolumeStatus::EmTransito, pHistorico);
+    LimparConferencia();
+    unidade.Confirmar();
+}
+
+void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIntegracao)
+{
+    if (pValidarIntegracao && Saida() && Saida()->Integrada())
+        GerarErro(QStringLiteral("Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída já foi "
+                                 "integrada com o ERP."));
+    {
+        UnidadeTransacao unidade;
+        vlStatus.reset();
+        // Decided on the status read with the row locked: a registration of the same volume at
+        // another workstation either finished before (7) or waits for this one (and then finds 11).
+        if (dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryStatusTravado(), Codigo)).Vazio())
+            GerarErro(QStringLiteral("Código do Volume não encontrado!"));
+        const RowSet atual = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryStatus(), Codigo));
+        const int status = int(atual.Inteiro(0, QStringLiteral("cdVolumeStatus")));
+        vlCodigoStatus = status;
+        if (status >= TSaidaVolumeStatus::Carregado && status <= TSaidaVolumeStatus::Cancelado) {
+            const QString mensagem = QStringLiteral("[TSaidaVolume] Operação não permitida!\r\nEste Volume não pode ser "
+                                                    "cancelado.\r\n\r\nStatus Atual: ")
+                                     + atual.Texto(0, QStringLiteral("nmVolumeStatus"));
+            LogError(mensagem);
+            throw ErroVexo(mensagem, status);
+        }
+        ExcluirReservas();
+        // Goods registered in expedition go back to the waiting area: out of the expedition
+        // stock and into the waiting area, with one movement per lot line.
+        if (status == TSaidaVolumeStatus::EmExpedicao) {
+            const int espera = TEndereco::CodigoPorNome(QStringLiteral("99999999"));
+            const RowSet lotes = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryListarLotes(), Codigo));
+            for (int i = 0; i < lotes.QuantidadeLinhas(); ++i) {
+                TMovimentacao m;
+                m.CodigoUsuario = pHistorico.CodigoUsuario;
+                m.CodigoLote = int(lotes.Inteiro(i, QStringLiteral("cdLote")));
+                m.Tipo.Codigo = TMovimentacaoTipo::Interna;
+                m.EstoqueOrigem.Codigo = TEstoqueTipo::Expedicao;
+                m.EstoqueDestino.Codigo = TEstoqueTipo::Espera;
+                m.CodigoEnderecoOrigem = int(lotes.Inteiro(i, QStringLiteral("cdEndereco")));
+                m.CodigoEnderecoDestino = espera;
+                m.Origem = QStringLiteral("Expedição");
+                m.Destino = QStringLiteral("Cancelamento Vlm=%1").arg(Codigo);
+                m.QtdMovimentada = int(lotes.Inteiro(i, QStringLiteral("qtAtendida")));
+                m.Salvar();
+            }
+        }
+        dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryZerarLotes(), Codigo));
+        pHistorico.Observacao.clear();
+        AlterarStatus(TSaidaVolumeStatus::Cancelado, pHistorico);
+        dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryDesvincularCaixa(), Codigo));
+        TConsulta carga = TdmSaidaVolume::qryDesvincularCarga();
+        carga.Param(QStringLiteral("pCdSaida"), vlCodigoSaida);
+        dmPrincipal->Executar(carga);
+        LimparConferencia();
+        dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryAtualizarQuantidadesAtendidas(), Codigo));
+        unidade.Confirmar();
+    }
+    if (pValidarIntegracao) {
+        try {
+            TSaida::IntegrarComERP(vlCodigoSaida);
+        } catch (const ErroVexo &erro) {
+            // The cancellation is committed: say so, and that the release can be redone.
+            GerarErro(QStringLiteral("Volume cancelado.\r\nErro: Integração com ERP. \r\n") + erro.Mensagem()
+                      + QStringLiteral("\r\nA Integração da Saída pode ser refeita no Módulo Expedição."));
+        }
+    }
+}
+
+void TSaidaVolume::ExcluirReservas()
+{
+    TEstoqueReserva::ExcluirVolume(Codigo);
+}
+
+void TSaidaVolume::LimparConferencia()
+{
+    dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryLimparConferencia(), Codigo));
+}
+
+void TSaidaVolume::LimparConferenciaSecundaria(qint64 pCodigoVolume)
+{
+    try {
+        TConsulta c(QStringLiteral("LimparConferencia"),
+                    QStringLiteral("DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = :pCdVolume"), TConexao::Secundaria);
+        c.Param(QStringLiteral("pCdVolume"), pCodigoVolume);
+        dmPrincipal->Executar(c);
+    } catch (const std::exception &) {
+    }
+}
+
+RowSet TSaidaVolume::ListarItens()
+{
+    return dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryListarItens(), Codigo));
+}
+
+RowSet TSaidaVolume::ListarLacres()
+{
+    return dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryListarLacres(), Codigo));
+}
+
+RowSet TSaidaVolume::ListarHistorico()
+{
+    return THistorico::Pesquisar(FuncaoHistorico, Codigo);
+}

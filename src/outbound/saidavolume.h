@@ -1,0 +1,80 @@
+#pragma once
+
+#include "access/historico.h"
+#include "boxes/caixa.h"
+#include "data/rowset.h"
+#include "log/padrao.h"
+#include "outbound/saidavolumestatus.h"
+
+#include <memory>
+
+class TSaida;
+
+// One volume (package) of an outbound order, and every status change the expedition makes on
+// it. Each change writes the volume's status history and an audit row, and brings the order's
+// status up to date.
+class TSaidaVolume : public TPadrao<TSaidaVolume>
+{
+public:
+    // The function code of the audit rows of volumes.
+    static constexpr int FuncaoHistorico = 30;
+
+    TSaidaVolume();
+    ~TSaidaVolume();
+
+    qint64 Codigo = 0;
+    int Numero = 0;
+
+    int CodigoStatus() const { return vlCodigoStatus; }
+    qint64 CodigoSaida() const { return vlCodigoSaida; }
+    int CodigoTipoCaixa() const { return vlCodigoTipoCaixa; }
+    qint64 CodigoCaixa() const { return vlCodigoCaixa; }
+    // The first four characters of the volume's first location (for the grids).
+    const QString &Endereco() const { return vlEndereco; }
+
+    // Loaded on first use; empty when the code says there is none.
+    TSaida *Saida();
+    const TCaixa *Caixa();
+    const TSaidaVolumeStatus *Status();
+    void DefinirSaida(std::unique_ptr<TSaida> saida);
+    void DefinirCodigos(qint64 cdSaida, int cdStatus, int cdTipoCaixa, qint64 cdCaixa);
+
+    // A volume by its code, or by "order.number". Blank or garbage: "Código Inválido!".
+    static std::unique_ptr<TSaidaVolume> PegarVolume(const QString &pCodigo);
+
+    // Status change without stock movement (codes above 100 write only the audit row).
+    void AlterarStatus(int pCodigoStatus, THistorico &pHistorico);
+    // Registration in the expedition area: the stock of its lots moves into the expedition
+    // stock, the volume goes to 7, the order is released to the ERP. Decided on the status read
+    // inside the stock unit, so a volume is registered once whatever the workstations do.
+    void RegistrarEmExpedicao(THistorico &pHistorico);
+    void RegistrarCarregamento(THistorico &pHistorico);
+    void RegistrarEmTransito(THistorico &pHistorico);
+    void RegistrarEntrega(THistorico &pHistorico);
+    void RegistrarCancelamento(THistorico &pHistorico, bool pValidarIntegracao);
+    void ExcluirReservas();
+    void LimparConferencia();
+    RowSet ListarItens();
+    RowSet ListarLacres();
+    RowSet ListarHistorico();
+
+    static std::unique_ptr<TSaidaVolumeStatus> PegarStatus(int pCodigo);
+    // Clears the checking rows on the second connection; errors are ignored.
+    static void LimparConferenciaSecundaria(qint64 pCodigoVolume);
+
+    // How long the registration waits before its second attempt after a deadlock or a busy database.
+    static int EsperaNovaTentativaMs;
+
+private:
+    void moverEstoqueParaExpedicao(int cdUsuario);
+    [[noreturn]] void recusarRegistro(int status);
+
+    int vlCodigoStatus = 0;
+    qint64 vlCodigoSaida = 0;
+    int vlCodigoTipoCaixa = -1;
+    qint64 vlCodigoCaixa = 0;
+    QString vlEndereco;
+    std::unique_ptr<TSaida> vlSaida;
+    std::unique_ptr<TCaixa> vlCaixa;
+    std::unique_ptr<TSaidaVolumeStatus> vlStatus;
+};
