@@ -61,7 +61,7 @@ public:
     void ExecutarTexto(const QString &sql);
 
     // --- statements built in code; the n-th value goes to the n-th marker of the text
-    void ExecuteSql(const QString &Sql, const QVariantList &Parameters);
+    void ExecuteSql(const QString &Sql, const QVariantList &Parameters = {});
     QVariant ExecuteScalar(const QString &Sql, const QVariant &DefaultIfNull, const QVariantList &Params);
     RowSet GetDataSet(const QString &Sql, const QVariantList &Parameters);
     // One debug line: the text, then " | [" + name=value, ... + "]" when it has parameters.
