@@ -109,6 +109,9 @@ void TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
                 QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=OFF"));
                 TGeradorArmazem::Gerar(db, volumesExtras);
             }
+            // Statistics for the planner: without them it may scan order lines instead of using
+            // the date index.
+            QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
         } catch (...) {
             db.close();
             db = QSqlDatabase();

@@ -150,7 +150,7 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
             for (int n = 0; n < quantos; ++n) {
                 const int s = status.at(n);
                 volume({cdVolume, cdSaida, n + 1, aleatorio.bounded(2), s});
-                const int itens = 1 + aleatorio.bounded(2);
+                const int itens = 1 + aleatorio.bounded(5); // one to five lots
                 QList<qint64> produtosDoVolume;
                 for (int i = 0; i < itens; ++i) {
                     const LoteDisponivel &lote = lotes.at(aleatorio.bounded(int(lotes.size())));

@@ -24,7 +24,7 @@ TConsulta TdmSaida::qryPegar()
                                     "WHERE sai.cdSaida = :pCdSaida"));
 }
 
-TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas)
+TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
 {
     const Dialeto &d = dialeto();
     auto comoTexto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
@@ -37,7 +37,8 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas)
             " SELECT DISTINCT s.cdSaida FROM tbSaida s"
             " JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida"
             " JOIN vwProduto vw ON vw.cdProduto = sp.cdProduto"
-            " WHERE %1 LIKE :pCdSaida AND %2 BETWEEN :pDtSaidaInicial AND :pDtSaidaFinal"
+            // The date part between the two dates: a half-open range on the column itself.
+            " WHERE %1 AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal"
             " AND COALESCE(s.nrDocumento, '') LIKE :pNrDocumento AND %3 LIKE :pCdSaidaTipo"
             " AND %4 LIKE :pCdSaidaStatus AND %5 LIKE :pCdCliente AND COALESCE(%6, '') LIKE :pCdEnderecoSetor),"
             " vol AS ("
@@ -97,7 +98,8 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas)
             " cli.VolumeCli, cli.PesoFracCli, cli.PesoFechCli, cli.PesoCli"
             " FROM base JOIN cli ON cli.CdCliente = base.CdCliente"
             " ORDER BY base.NmRota, base.NmCliente, base.CdSaida")
-            .arg(comoTexto("s.cdSaida"), d.DataComoTexto(QStringLiteral("s.dtSaida")), comoTexto("s.cdSaidaTipo"),
+            .arg(porCodigo ? QStringLiteral("s.cdSaida = :pCdSaida") : comoTexto("s.cdSaida") + QStringLiteral(" LIKE :pCdSaida"),
+                 comoTexto("s.cdSaidaTipo"),
                  comoTexto("s.cdSaidaStatus"), comoTexto("s.cdCliente"), comoTexto("vw.cdEnderecoSetor"),
                  d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo <> 0 THEN Volume ELSE 0 END)")), 6),
                  d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Volume ELSE 0 END)")), 6),

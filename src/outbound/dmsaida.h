@@ -9,7 +9,9 @@ public:
     static TConsulta qryPegar();
     // Orders by code, date range, document, box, route range, type, sector, status and customer,
     // with their volume counts and measures and their customer's totals.
-    static TConsulta qryPesquisar(bool incluirCanceladas);
+    // porCodigo: the code is a plain number, compared as one (the index finds it); otherwise
+    // the code is a LIKE pattern.
+    static TConsulta qryPesquisar(bool incluirCanceladas, bool porCodigo);
     // The statuses of an order's volumes, for the roll-up.
     static TConsulta qryStatusVolumes();
     static TConsulta qryAtualizarStatus();

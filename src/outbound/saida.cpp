@@ -19,12 +19,10 @@ TConsulta comSaida(TConsulta consulta, qint64 saida)
     return consulta;
 }
 
-// A date typed by the user as "yyyy-mm-dd", or the given default when blank.
-QString dataDoFiltro(const QString &texto, const QString &nome, const QString &padrao)
+// A date typed by the user, or the given default when blank.
+QDate dataDoFiltro(const QString &texto, const QString &nome, const QDate &padrao)
 {
-    if (texto.isEmpty())
-        return padrao;
-    return ConverterData(texto, nome).toString(QStringLiteral("yyyy-MM-dd"));
+    return texto.isEmpty() ? padrao : ConverterData(texto, nome);
 }
 
 qint64 rotaDoFiltro(const QString &texto, qint64 padrao)
@@ -85,8 +83,8 @@ RowSet TSaida::Pesquisar(Filtro f)
         f.dataInicial = f.dataFinal = QString();
     if (f.dataInicial.isEmpty() != f.dataFinal.isEmpty())
         (f.dataInicial.isEmpty() ? f.dataInicial : f.dataFinal) = f.dataInicial + f.dataFinal;
-    const QString inicio = dataDoFiltro(f.dataInicial, QStringLiteral("Data Inicial"), QStringLiteral("1900-01-01"));
-    const QString fim = dataDoFiltro(f.dataFinal, QStringLiteral("Data Final"), QStringLiteral("3000-01-01"));
+    const QDate inicio = dataDoFiltro(f.dataInicial, QStringLiteral("Data Inicial"), QDate(1900, 1, 1));
+    const QDate fim = dataDoFiltro(f.dataFinal, QStringLiteral("Data Final"), QDate(3000, 1, 1));
     bool ok = false;
     const qint64 caixa = f.caixa.trimmed().isEmpty() ? 0 : f.caixa.trimmed().toLongLong(&ok);
     for (QString *texto : {&f.lacre, &f.tipo, &f.setor, &f.status, &f.cliente})
@@ -94,10 +92,12 @@ RowSet TSaida::Pesquisar(Filtro f)
     if (f.rotaInicial.isEmpty() != f.rotaFinal.isEmpty())
         (f.rotaInicial.isEmpty() ? f.rotaInicial : f.rotaFinal) = f.rotaInicial + f.rotaFinal;
 
-    TConsulta consulta = TdmSaida::qryPesquisar(f.incluirCanceladas);
-    consulta.Param(QStringLiteral("pCdSaida"), f.codigo)
-        .Param(QStringLiteral("pDtSaidaInicial"), inicio)
-        .Param(QStringLiteral("pDtSaidaFinal"), fim)
+    bool numerico = false;
+    const qint64 codigo = f.codigo.toLongLong(&numerico);
+    TConsulta consulta = TdmSaida::qryPesquisar(f.incluirCanceladas, numerico);
+    consulta.Param(QStringLiteral("pCdSaida"), numerico ? QVariant(codigo) : QVariant(f.codigo))
+        .Param(QStringLiteral("pDtSaidaInicial"), inicio.startOfDay())
+        .Param(QStringLiteral("pDtSaidaFinal"), fim.addDays(1).startOfDay())
         .Param(QStringLiteral("pNrDocumento"), f.documento == QLatin1String("%") ? f.documento
                                                                                  : QLatin1Char('%') + f.documento + QLatin1Char('%'))
         .Param(QStringLiteral("pCdCaixa"), caixa)
