@@ -9,7 +9,21 @@
 #include "stock/estoquereserva.h"
 
 namespace {
+
 const QString enderecoDaEspera = QStringLiteral("99999999");
+
+// The buckets kept by lot alone (waiting area, cross-docking, expedition) change by q; false for
+// any other stock code.
+bool alterarBaldeDoLote(int estoque, int lote, qint64 q)
+{
+    switch (estoque) {
+    case TEstoqueTipo::Espera: TEstoqueEspera::Salvar(lote, q); return true;
+    case TEstoqueTipo::CrossDocking: TEstoqueCrossDocking::Salvar(lote, q); return true;
+    case TEstoqueTipo::Expedicao: TEstoqueExpedicao::Salvar(lote, q); return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void TMovimentacao::Salvar()
@@ -63,23 +77,15 @@ void TMovimentacao::atualizarEstoques(int enderecoEspera)
                           destino);
         if (origem == TEstoqueTipo::Segregado)
             TEstoqueSegregado::Salvar(CodigoLote, CodigoMotivo, -q);
-        if (destino == TEstoqueTipo::Espera)
-            TEstoqueEspera::Salvar(CodigoLote, q);
-        else if (destino == TEstoqueTipo::CrossDocking)
-            TEstoqueCrossDocking::Salvar(CodigoLote, q);
-        else if (destino == TEstoqueTipo::ProducaoDestino)
+        if (destino == TEstoqueTipo::ProducaoDestino)
             TEstoqueProducao::Salvar(CodigoEnderecoDestino, CodigoLote, q);
+        else if (destino != TEstoqueTipo::Expedicao)
+            alterarBaldeDoLote(destino, CodigoLote, q);
         break;
     case TMovimentacaoTipo::Interna:
         RegistrarDebugFmt(QStringLiteral("SalvarInterna: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."), CodigoLote,
                           origem, destino, QtdMovimentada);
-        if (origem == TEstoqueTipo::Espera)
-            TEstoqueEspera::Salvar(CodigoLote, -q);
-        else if (origem == TEstoqueTipo::CrossDocking)
-            TEstoqueCrossDocking::Salvar(CodigoLote, -q);
-        else if (origem == TEstoqueTipo::Expedicao)
-            TEstoqueExpedicao::Salvar(CodigoLote, -q);
-        else if (origem == TEstoqueTipo::Producao)
+        if (origem == TEstoqueTipo::Producao)
             TEstoqueProducao::Salvar(CodigoEnderecoOrigem, CodigoLote, -q);
         else if (origem == TEstoqueTipo::Separacao) {
             const bool daEspera = CodigoEnderecoOrigem == 0 || CodigoEnderecoOrigem == enderecoEspera;
@@ -88,27 +94,21 @@ void TMovimentacao::atualizarEstoques(int enderecoEspera)
                 TEstoqueEspera::Salvar(CodigoLote, -q);
             else
                 TEstoqueProducao::Salvar(CodigoEnderecoOrigem, CodigoLote, -q);
+        } else {
+            alterarBaldeDoLote(origem, CodigoLote, -q);
         }
-        if (destino == TEstoqueTipo::Espera)
-            TEstoqueEspera::Salvar(CodigoLote, q);
-        else if (destino == TEstoqueTipo::CrossDocking)
-            TEstoqueCrossDocking::Salvar(CodigoLote, q);
-        else if (destino == TEstoqueTipo::Producao)
+        if (destino == TEstoqueTipo::Producao)
             TEstoqueProducao::Salvar(CodigoEnderecoDestino, CodigoLote, q);
-        else if (destino == TEstoqueTipo::Expedicao)
-            TEstoqueExpedicao::Salvar(CodigoLote, q);
+        else
+            alterarBaldeDoLote(destino, CodigoLote, q);
         break;
     case TMovimentacaoTipo::Saida:
         RegistrarDebugFmt(QStringLiteral("SalvarSaida: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."), CodigoLote,
                           origem, destino, QtdMovimentada);
-        if (origem == TEstoqueTipo::Espera)
-            TEstoqueEspera::Salvar(CodigoLote, -q);
-        else if (origem == TEstoqueTipo::CrossDocking)
-            TEstoqueCrossDocking::Salvar(CodigoLote, -q);
-        else if (origem == TEstoqueTipo::Expedicao)
-            TEstoqueExpedicao::Salvar(CodigoLote, -q);
-        else if (origem == TEstoqueTipo::ProducaoDestino)
+        if (origem == TEstoqueTipo::ProducaoDestino)
             TEstoqueProducao::Salvar(CodigoEnderecoDestino, CodigoLote, -q);
+        else
+            alterarBaldeDoLote(origem, CodigoLote, -q);
         if (destino == TEstoqueTipo::Segregado)
             TEstoqueSegregado::Salvar(CodigoLote, CodigoMotivo, q);
         break;

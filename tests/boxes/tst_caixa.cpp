@@ -19,16 +19,6 @@ void mudarStatus(qint64 codigo, int status)
     dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = :pSt WHERE cdCaixa = :pCd"), {status, codigo});
 }
 
-QString mensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const ErroVexo &erro) {
-        return erro.Mensagem();
-    }
-    return {};
-}
-
 } // namespace
 
 // The demo holds free boxes from 1000026 on, boxes carrying volumes below it, and a few
@@ -78,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         TCaixa::RetirarCaixa(2, 1000030);
         mudarStatus(1000030, statusAntes);
-        const QString recebida = mensagemDe([] { TCaixa::InserirCaixa(2, 1000030); });
+        const QString recebida = MensagemDe([] { TCaixa::InserirCaixa(2, 1000030); });
         QCOMPARE(recebida, mensagem);
         const auto caixa = TCaixa::PegarCaixa(1000030);
         if (mensagem.isEmpty()) {
@@ -97,10 +87,10 @@ private Q_SLOTS:
 
     void codigoERecusasDoBanco()
     {
-        QCOMPARE(mensagemDe([] { TCaixa::InserirCaixa(1, 0); }),
+        QCOMPARE(MensagemDe([] { TCaixa::InserirCaixa(1, 0); }),
                  QStringLiteral("[TCaixa] Código da Caixa inválido!\rO código deve ser um número inteiro positivo."));
         // An unknown type is the database's refusal, logged with the prefix and raised unchanged.
-        const QString mensagem = mensagemDe([] { TCaixa::InserirCaixa(77, 9000000002LL); });
+        const QString mensagem = MensagemDe([] { TCaixa::InserirCaixa(77, 9000000002LL); });
         QVERIFY(!mensagem.isEmpty());
         QVERIFY(!mensagem.startsWith(QStringLiteral("[TCaixa]")));
         QVERIFY(vlBanco->LinhasLog().last().contains(QStringLiteral("[ERROR] [TCaixa] ") + mensagem.section(QLatin1Char('\n'), 0, 0)));
@@ -108,7 +98,7 @@ private Q_SLOTS:
 
     void pegarCaixa()
     {
-        QCOMPARE(mensagemDe([] { TCaixa::PegarCaixa(42); }), QStringLiteral("Código da Caixa não encontrado!"));
+        QCOMPARE(MensagemDe([] { TCaixa::PegarCaixa(42); }), QStringLiteral("Código da Caixa não encontrado!"));
         QVERIFY(vlBanco->LinhasLog().last().endsWith(QStringLiteral("[ERROR] [TCaixa] Código da Caixa não encontrado!")));
         TCaixa::RetirarCaixa(2, 1000025);
         const auto retirada = TCaixa::PegarCaixa(1000025);
@@ -123,12 +113,12 @@ private Q_SLOTS:
     void excluir()
     {
         TCaixa::ExcluirCaixa(1000027);
-        QCOMPARE(mensagemDe([] { TCaixa::PegarCaixa(1000027); }), QStringLiteral("Código da Caixa não encontrado!"));
+        QCOMPARE(MensagemDe([] { TCaixa::PegarCaixa(1000027); }), QStringLiteral("Código da Caixa não encontrado!"));
         TCaixa::ExcluirCaixa(424242); // no such box: nothing, no error
 
         const qint64 usada = caixaDeVolume();
         QVERIFY(usada > 0);
-        QCOMPARE(mensagemDe([usada] { TCaixa::ExcluirCaixa(usada); }),
+        QCOMPARE(MensagemDe([usada] { TCaixa::ExcluirCaixa(usada); }),
                  QStringLiteral("Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. "));
         QVERIFY(vlBanco->LinhasLog().last().endsWith(
             QStringLiteral("[TCaixa] Operação não permitida! Esta Caixa possui histórico de uso e não pode ser exluída.")));
@@ -142,9 +132,9 @@ private Q_SLOTS:
         QCOMPARE(statusDe(1000028), 3);
         TCaixa::RegistrarRetorno(1000028);
         QCOMPARE(statusDe(1000028), 1);
-        QCOMPARE(mensagemDe([] { TCaixa::RegistrarRetorno(1000028); }),
+        QCOMPARE(MensagemDe([] { TCaixa::RegistrarRetorno(1000028); }),
                  QStringLiteral("[TCaixa] Caixa(1000028) já se encontra liberada!"));
-        QCOMPARE(mensagemDe([] { TCaixa::RegistrarRetorno(424242); }), QStringLiteral("Código da Caixa não encontrado!"));
+        QCOMPARE(MensagemDe([] { TCaixa::RegistrarRetorno(424242); }), QStringLiteral("Código da Caixa não encontrado!"));
         TCaixa::RetirarCaixa(3, 1000028);
         TCaixa::RegistrarRetorno(1000028); // a withdrawn box comes back without its reason
         QVERIFY(!TCaixa::PegarCaixa(1000028)->MotivoRetirada);

@@ -4,8 +4,20 @@
 #include "log/errovexo.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QTest>
 #include <QTextStream>
+
+// The message of the error an action raises; empty when it raises none.
+inline QString MensagemDe(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const ErroVexo &erro) {
+        return erro.Mensagem();
+    }
+    return {};
+}
 
 // main() of a database test: the test class (constructed with a TipoBancoTeste) runs once
 // on SQLite and once more on PostgreSQL when VEXO_TEST_PG names a server.

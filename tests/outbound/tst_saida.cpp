@@ -6,16 +6,6 @@ using namespace apoiosaida;
 
 namespace {
 
-QString mensagem(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const ErroVexo &erro) {
-        return erro.Mensagem();
-    }
-    return {};
-}
-
 QList<qint64> saidas(const RowSet &rs)
 {
     QList<qint64> lista;
@@ -65,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(s->Tipo.Codigo, 1);
         QVERIFY(s->CodigoCliente > 0);
         QVERIFY(s->Cliente() != nullptr);
-        QCOMPARE(mensagem([] { TSaida::PegarSaida(999); }), QStringLiteral("[TSaida] Código da Saída(999) não encontrado!"));
+        QCOMPARE(MensagemDe([] { TSaida::PegarSaida(999); }), QStringLiteral("[TSaida] Código da Saída(999) não encontrado!"));
         dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbParametro SET vlParametro = '0' WHERE nmParametro = 'saiExibirDadosCliente'"));
         s = TSaida::PegarSaida(100005);
         QVERIFY(s->CodigoCliente < 0);
@@ -125,7 +115,7 @@ private Q_SLOTS:
 
         TSaida::Filtro dataRuim;
         dataRuim.dataInicial = QStringLiteral("32/13/2024");
-        QCOMPARE(mensagem([&] { TSaida::Pesquisar(dataRuim); }), QStringLiteral("Data Inicial inválida!"));
+        QCOMPARE(MensagemDe([&] { TSaida::Pesquisar(dataRuim); }), QStringLiteral("Data Inicial inválida!"));
     }
 
     void recusasDoCancelamento_data()
@@ -141,7 +131,7 @@ private Q_SLOTS:
         QFETCH(qint64, saida);
         QFETCH(QString, mensagem);
         THistorico h = historico();
-        QCOMPARE(::mensagem([&] { TSaida::PegarSaida(saida)->Cancelar(h); }), mensagem);
+        QCOMPARE(MensagemDe([&] { TSaida::PegarSaida(saida)->Cancelar(h); }), mensagem);
         QVERIFY(vlBanco->LinhasLog().filter(QStringLiteral("[WARN] [TSaida] Cancelamento bloqueado para Saída")).size() == 1);
     }
 
@@ -164,14 +154,14 @@ private Q_SLOTS:
         dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaida SET cdSaidaStatus = 3 WHERE cdSaida = 100007"));
         dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 8 WHERE cdSaida = 100007"));
         dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 9 WHERE cdSaida = 100007 AND nrVolume = 3"));
-        QCOMPARE(mensagem([&] { TSaida::PegarSaida(100007)->Cancelar(h); }),
+        QCOMPARE(MensagemDe([&] { TSaida::PegarSaida(100007)->Cancelar(h); }),
                  QStringLiteral("[TSaida] Operação não permitida!\r\nEsta Saída já foi Finalizada!"));
     }
 
     void excluir()
     {
         THistorico h = historico();
-        QCOMPARE(mensagem([&] { TSaida::Excluir(100010, h); }),
+        QCOMPARE(MensagemDe([&] { TSaida::Excluir(100010, h); }),
                  QStringLiteral("[TSaida] Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. Tente "
                                 "Cancelar a Saída."));
         dmPrincipal->ExecuteSql(QStringLiteral("INSERT INTO tbSaida (cdSaida, dtSaida, cdSaidaTipo, cdSaidaStatus, cdCliente) "

@@ -14,16 +14,6 @@ using namespace apoiosaida;
 
 namespace {
 
-QString mensagem(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const ErroVexo &erro) {
-        return erro.Mensagem();
-    }
-    return {};
-}
-
 void registrar(qint64 volume, int usuario = 3)
 {
     THistorico h = historico(usuario);
@@ -75,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, codigo);
         QFETCH(QString, mensagem);
         std::unique_ptr<TSaidaVolume> volume;
-        QCOMPARE(::mensagem([&] { volume = TSaidaVolume::PegarVolume(codigo); }), mensagem);
+        QCOMPARE(MensagemDe([&] { volume = TSaidaVolume::PegarVolume(codigo); }), mensagem);
         if (mensagem.isEmpty()) {
             QCOMPARE(volume->CodigoSaida(), 100001);
             QCOMPARE(volume->Numero, 2);
@@ -159,7 +149,7 @@ private Q_SLOTS:
         const qint64 volume = volumeComStatus(6);
         dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = :v"), {status, volume});
         const QStringList antes = instantaneo();
-        QCOMPARE(::mensagem([&] { registrar(volume); }), mensagem);
+        QCOMPARE(MensagemDe([&] { registrar(volume); }), mensagem);
         if (!mensagem.isEmpty())
             QCOMPARE(instantaneo(), antes);
         else
@@ -245,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(escalar(QStringLiteral("SELECT SUM(qtAtendida) FROM tbSaidaVolumeLote WHERE cdVolume = :p"), {volume}), 0);
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdRegistro = :p"), {volume}), 0);
         // A cancelled volume never comes back to 7.
-        QCOMPARE(mensagem([&] {
+        QCOMPARE(MensagemDe([&] {
                      THistorico h2 = historico();
                      v->AlterarStatus(7, h2);
                  }),
@@ -283,7 +273,7 @@ private Q_SLOTS:
         // With the release check, an order already released refuses.
         const qint64 emExpedicao = escalar(QStringLiteral("SELECT MIN(v.cdVolume) FROM tbSaidaVolume v JOIN tbSaida s "
                                                           "ON s.cdSaida = v.cdSaida WHERE v.cdVolumeStatus = 7 AND s.cdSaidaStatus = 4"));
-        QCOMPARE(mensagem([&] { TSaidaVolume::PegarVolume(QString::number(emExpedicao))->RegistrarCancelamento(h, true); }),
+        QCOMPARE(MensagemDe([&] { TSaidaVolume::PegarVolume(QString::number(emExpedicao))->RegistrarCancelamento(h, true); }),
                  QStringLiteral("[TSaidaVolume] Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída já "
                                 "foi integrada com o ERP."));
     }
@@ -303,7 +293,7 @@ private Q_SLOTS:
     {
         dmPrincipal->ExecuteSql(QStringLiteral("DROP TABLE tbSaidaIntegracaoERP"), {});
         const qint64 volume = volumeComStatus(6);
-        const QString recebida = mensagem([&] { registrar(volume); });
+        const QString recebida = MensagemDe([&] { registrar(volume); });
         QVERIFY2(recebida.startsWith(QStringLiteral("[TSaidaVolume] Erro: Integração com ERP. \r\n")), qPrintable(recebida));
         QVERIFY(recebida.endsWith(QStringLiteral("\r\nA Integração da Saída pode ser refeita no Módulo Expedição.")));
         QCOMPARE(statusDe(volume), 7);
@@ -331,7 +321,7 @@ private Q_SLOTS:
                                     {});
         }
         const QStringList antes = instantaneo();
-        const QString recebida = mensagem([&] { registrar(volume); });
+        const QString recebida = MensagemDe([&] { registrar(volume); });
         QVERIFY2(recebida.contains(QStringLiteral("falha injetada")), qPrintable(recebida));
         QCOMPARE(instantaneo(), antes);
         QVERIFY(!dmPrincipal->EmTransacao());
@@ -353,7 +343,7 @@ private Q_SLOTS:
             auto v = TSaidaVolume::PegarVolume(QString::number(volume)); // both read status 6
             prontas.release();
             largada.acquire();
-            const QString m = mensagem([&] {
+            const QString m = MensagemDe([&] {
                 THistorico h = historico(numero + 1);
                 v->RegistrarEmExpedicao(h);
             });
@@ -392,7 +382,7 @@ private Q_SLOTS:
             auto v = TSaidaVolume::PegarVolume(QString::number(volume));
             prontas.release();
             largada.acquire();
-            const QString m = mensagem([&] {
+            const QString m = MensagemDe([&] {
                 THistorico h = historico();
                 if (numero == 1)
                     v->RegistrarEmExpedicao(h);
@@ -464,7 +454,7 @@ private Q_SLOTS:
         }));
         outra->start();
         QThread::msleep(200);
-        const QString recebida = mensagem([&] { registrar(volume); });
+        const QString recebida = MensagemDe([&] { registrar(volume); });
         QVERIFY(outra->wait(60000));
         QVERIFY(!falhou);
         TSaidaVolume::EsperaNovaTentativaMs = 50;

@@ -15,16 +15,6 @@ private:
     std::unique_ptr<BancoTeste> vlBanco;
     QString vlEan;
 
-    static QString mensagem(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const ErroVexo &erro) {
-            return erro.Mensagem();
-        }
-        return {};
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -72,10 +62,10 @@ private Q_SLOTS:
 
     void produtoNaoEncontrado()
     {
-        QCOMPARE(mensagem([] { TProduto::PegarProduto(QStringLiteral("999999")); }), QStringLiteral("Produto não encontrado!"));
+        QCOMPARE(MensagemDe([] { TProduto::PegarProduto(QStringLiteral("999999")); }), QStringLiteral("Produto não encontrado!"));
         QVERIFY(vlBanco->LinhasLog().last().endsWith(QStringLiteral("[ERROR] [TProduto] Produto não encontrado!")));
         // A code beyond 32 bits is a barcode only.
-        QCOMPARE(mensagem([] { TProduto::PegarProduto(QStringLiteral("4294968297")); }), QStringLiteral("Produto não encontrado!"));
+        QCOMPARE(MensagemDe([] { TProduto::PegarProduto(QStringLiteral("4294968297")); }), QStringLiteral("Produto não encontrado!"));
     }
 
     void pesquisar()
@@ -109,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(espera->Tipo.Codigo, 2);
         QCOMPARE(TEndereco::PegarEndereco(espera->Codigo, QString())->Endereco, QStringLiteral("99999999"));
         QCOMPARE(TEndereco::PegarEndereco(0, QStringLiteral("\"99999999'"))->Codigo, espera->Codigo);
-        QCOMPARE(mensagem([] { TEndereco::PegarEndereco(0, QStringLiteral("123")); }), QStringLiteral("Endereço não encontrado!"));
+        QCOMPARE(MensagemDe([] { TEndereco::PegarEndereco(0, QStringLiteral("123")); }), QStringLiteral("Endereço não encontrado!"));
         QVERIFY(vlBanco->LinhasLog().last().endsWith(QStringLiteral("[TEndereco] Endereço não encontrado!")));
     }
 

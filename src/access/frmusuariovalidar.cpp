@@ -1,0 +1,97 @@
+#include "access/frmusuariovalidar.h"
+
+#include "access/usuario.h"
+#include "log/errovexo.h"
+#include "ui/fabricajanelas.h"
+
+#include <QKeyEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmUsuarioValidar::TfrmUsuarioValidar(const TContextoJanela &contexto, QWidget *parent) : TfrmPadrao(contexto, parent)
+{
+    setWindowTitle(QStringLiteral("Validar Usuário"));
+    edtCodigo = new QLineEdit(this);
+    edtSenha = new QLineEdit(this);
+    edtSenha->setEchoMode(QLineEdit::Password);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnOK->setAutoDefault(false);
+    btnCancelar->setAutoDefault(false);
+
+    auto *campos = new QFormLayout(this);
+    campos->addRow(QStringLiteral("Código"), edtCodigo);
+    campos->addRow(QStringLiteral("Senha"), edtSenha);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(btnOK);
+    botoes->addWidget(btnCancelar);
+    campos->addRow(botoes);
+    setFixedSize(260, 130);
+
+    edtSenha->installEventFilter(this);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmUsuarioValidar::confirmar);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmUsuarioValidar::~TfrmUsuarioValidar() = default;
+
+bool TfrmUsuarioValidar::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Enter in the password presses OK; elsewhere it moves on as in every window.
+    if (objeto == edtSenha) {
+        if (evento->type() == QEvent::FocusIn)
+            btnOK->setDefault(true);
+        else if (evento->type() == QEvent::FocusOut)
+            btnOK->setDefault(false);
+    }
+    return TfrmPadrao::eventFilter(objeto, evento);
+}
+
+bool TfrmUsuarioValidar::TeclaPrevia(QKeyEvent *evento)
+{
+    // Enter in the password presses OK (the default button there); elsewhere it moves on.
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && edtSenha->hasFocus()) {
+        btnOK->click();
+        return true;
+    }
+    return TfrmPadrao::TeclaPrevia(evento);
+}
+
+void TfrmUsuarioValidar::confirmar()
+{
+    tmpUsuario.reset();
+    bool numero = false;
+    const int codigo = edtCodigo->text().trimmed().toInt(&numero);
+    if (!numero) {
+        edtCodigo->clear();
+        edtCodigo->setFocus();
+        GerarErro(QStringLiteral("Código inválido!"));
+    }
+    std::unique_ptr<TUsuario> usuario;
+    try {
+        usuario = TUsuario::PegarUsuario(codigo);
+    } catch (const ErroVexo &erro) {
+        GerarErro(erro.Mensagem());
+    }
+    if (edtSenha->text() != usuario->Senha) {
+        edtSenha->clear();
+        edtSenha->setFocus();
+        GerarErro(QStringLiteral("Senha inválida!"));
+    }
+    if (usuario->Status.Codigo == 2)
+        GerarErro(QStringLiteral("Usuário Inativo!\rVocê está com o seu acesso inativado!"));
+    tmpUsuario = std::move(usuario);
+    accept();
+}
+
+std::unique_ptr<TUsuario> TAutorizadorJanela::SolicitarAutorizacao(TFabricaJanelas &fabrica, QWidget *pai)
+{
+    std::unique_ptr<TfrmUsuarioValidar> janela = fabrica.Criar<TfrmUsuarioValidar>(pai ? pai->window() : nullptr);
+    janela->setWindowFlag(Qt::Dialog);
+    if (janela->exec() != QDialog::Accepted)
+        return nullptr;
+    return std::move(janela->tmpUsuario);
+}
