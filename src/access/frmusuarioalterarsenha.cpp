@@ -34,7 +34,7 @@ TfrmUsuarioAlterarSenha::TfrmUsuarioAlterarSenha(const TContextoJanela &contexto
     botoes->addWidget(btnOk);
     botoes->addWidget(btnCancelar);
     campos->addRow(botoes);
-    setFixedSize(260, 200);
+    setFixedSize(260, 180);
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmUsuarioAlterarSenha::confirmar);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmUsuarioAlterarSenha::Fechar);

@@ -134,5 +134,16 @@ void TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
         ini.GravarTexto(QStringLiteral("Log"), QStringLiteral("Level"), QStringLiteral("INFO"));
     }
     TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("ChaveSenha"), chave);
+    // The installation's default password (three digits, the one new users receive) and the
+    // password a development run types into the login (ten lower-case letters), drawn anew.
+    QString senhaPadrao;
+    QString senhaDesenvolvimento;
+    for (int i = 0; i < 3; ++i)
+        senhaPadrao += QLatin1Char(char('0' + QRandomGenerator::system()->bounded(10)));
+    for (int i = 0; i < 10; ++i)
+        senhaDesenvolvimento += QLatin1Char(char('a' + QRandomGenerator::system()->bounded(26)));
+    TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaPadrao"), senhaPadrao);
+    TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaDesenvolvimento"),
+                                        senhaDesenvolvimento);
     gravarTexto(dir.filePath(QString::fromLatin1(NomeCredenciais)), credenciais);
 }

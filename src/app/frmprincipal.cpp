@@ -1,63 +1,100 @@
 #include "app/frmprincipal.h"
 
-#include "data/dmprincipal.h"
-#include "util/versao.h"
+#include "app/frmnotasversao.h"
+#include "app/frmsobre.h"
+#include "ui/frmconfigurarestacao.h"
+#include "log/errovexo.h"
+#include "log/loggersingleton.h"
 
-#include <QDateTime>
-#include <QLabel>
-#include <QMdiArea>
-#include <QStatusBar>
-#include <QTimer>
+#include <QMenu>
+#include <QMenuBar>
 
-TfrmPrincipal::TfrmPrincipal(TdmPrincipal &dm, QWidget *parent) : QMainWindow(parent)
+TfrmPrincipal::TfrmPrincipal(TdmPrincipal &dm, const TServicosJanela &servicos, QWidget *parent)
+    : TfrmPadraoPrincipal(dm, servicos, parent)
 {
-    setWindowTitle(TituloAplicacao());
+    vgCodigoModulo = CodigoModulo;
+    montarMenu();
+}
 
-    vlArea = new QMdiArea(this);
-    vlArea->setBackground(QColor(65, 30, 90));
-    setCentralWidget(vlArea);
+void TfrmPrincipal::montarMenu()
+{
+    // Entries without a function open windows of later versions: shown, but disabled.
+    const std::function<void()> futura;
 
-    ImgLogo = new QLabel(vlArea);
-    ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
-    ImgLogo->setAlignment(Qt::AlignCenter);
-    ImgLogo->setText(QStringLiteral("<div style='color:#e8e4f0'><span style='font-size:44pt; font-weight:600'>"
-                                    "Vexo WMS</span><br/><span style='font-size:22pt'>Expedição</span></div>"));
-    ImgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ImgLogo->resize(553, 200);
+    QMenu *cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
+    QMenu *caixa = cadastros->addMenu(QStringLiteral("Cai&xa"));
+    AdicionarEntrada(caixa, QStringLiteral("Cai&xa"), futura);
+    AdicionarEntrada(caixa, QStringLiteral("&Retorno de Caixa"), futura);
+    QMenu *carga = cadastros->addMenu(QStringLiteral("Car&ga"));
+    AdicionarEntrada(carga, QStringLiteral("Car&ga (Gerar Carga)"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Ca&rregar"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Con&ferir"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Registrar &Saída"), futura);
+    QMenu *saida = cadastros->addMenu(QStringLiteral("&Saída"));
+    AdicionarEntrada(saida, QStringLiteral("&Integrar com o ERP"), futura);
+    AdicionarEntrada(saida, QStringLiteral("&Registrar Volume na Expedição"), futura);
 
-    const int larguras[4] = {150, 400, 300, 120};
-    for (int i = 0; i < 4; ++i) {
-        vlPaineis[i] = new QLabel(this);
-        vlPaineis[i]->setMinimumWidth(larguras[i]);
-        statusBar()->addWidget(vlPaineis[i], i == 2 ? 1 : 0);
+    QMenu *relatorios = menuBar()->addMenu(QStringLiteral("&Relatórios"));
+    AdicionarEntrada(relatorios, QStringLiteral("Análise por Usuário"), futura);
+    QMenu *caixas = relatorios->addMenu(QStringLiteral("&Caixas"));
+    AdicionarEntrada(caixas, QStringLiteral("&Etiqueta de Identificação"), futura);
+    AdicionarEntrada(caixas, QStringLiteral("Rastreamento - Status"), futura);
+    AdicionarEntrada(caixas, QStringLiteral("Situação por Rota/Cliente"), futura);
+    QMenu *cargas = relatorios->addMenu(QStringLiteral("Car&ga"));
+    AdicionarEntrada(cargas, QStringLiteral("&Acompanhar Carregamento"), futura);
+    AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), futura);
+    AdicionarEntrada(cargas, QStringLiteral("&Status"), futura);
+    AdicionarEntrada(relatorios, QStringLiteral("&Estoque em Expedição"), futura);
+    QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
+    AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("Análise por Cliente"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("&Saída"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("&Volume"), futura);
+
+    QMenu *configurar = menuBar()->addMenu(QStringLiteral("Confi&gurar"));
+    AdicionarEntrada(configurar, QStringLiteral("&Estação"), [this] {
+        // A refusal here is also written to the log at error level.
+        try {
+            AbrirJanela<TfrmConfigurarEstacao>(QStringLiteral("TfrmConfigurarEstacao"), true);
+        } catch (const std::exception &erro) {
+            const auto *vexo = dynamic_cast<const ErroVexo *>(&erro);
+            LogErrorAndRaise(vexo ? vexo->Mensagem() : QString::fromLocal8Bit(erro.what()));
+        }
+    });
+
+    QMenu *sair = menuBar()->addMenu(QStringLiteral("&Sair"));
+    AdicionarEntrada(sair, QStringLiteral("&Alterar Senha"), [this] { MostrarAlterarSenha(); });
+    AdicionarEntrada(sair, QStringLiteral("Alterar &Usuário"), [this] { AlterarUsuario(); });
+    AdicionarEntrada(sair, QStringLiteral("&Sair"), [this] { close(); });
+    sair->addSeparator();
+    AdicionarEntrada(sair, QStringLiteral("Notas da Versão"), [this] {
+        TFrmNotasVersao notas(this);
+        notas.exec();
+    });
+    AdicionarEntrada(sair, QStringLiteral("Sobre"), [this] {
+        TfrmSobre sobre(this);
+        sobre.exec();
+    });
+}
+
+QAction *TfrmPrincipal::EntradaMenu(const QStringList &caminho) const
+{
+    QList<QAction *> acoes = menuBar()->actions();
+    QAction *encontrada = nullptr;
+    for (const QString &texto : caminho) {
+        encontrada = nullptr;
+        for (QAction *acao : acoes) {
+            if (acao->text() == texto) {
+                encontrada = acao;
+                break;
+            }
+        }
+        if (!encontrada)
+            return nullptr;
+        acoes = encontrada->menu() ? encontrada->menu()->actions() : QList<QAction *>{};
     }
-    vlPaineis[0]->setText(QStringLiteral("Versão: ") + VersaoExe());
-    vlPaineis[1]->setText(QStringLiteral("Servidor/Banco: ") + dm.NomeServidor() + QStringLiteral(" / ")
-                          + dm.NomeBanco());
-
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, &TfrmPrincipal::atualizarRelogio);
-    Timer1->start(1000);
-    atualizarRelogio();
-}
-
-QString TfrmPrincipal::TextoPainel(int painel) const
-{
-    return vlPaineis[painel]->text();
-}
-
-void TfrmPrincipal::atualizarRelogio()
-{
-    vlPaineis[3]->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QLatin1Char('h'));
-}
-
-void TfrmPrincipal::centralizarLogo()
-{
-    ImgLogo->move((vlArea->width() - ImgLogo->width()) / 2, (vlArea->height() - ImgLogo->height()) / 2);
-}
-
-void TfrmPrincipal::resizeEvent(QResizeEvent *evento)
-{
-    QMainWindow::resizeEvent(evento);
-    centralizarLogo();
+    return encontrada;
 }

@@ -1,34 +1,21 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/frmpadraoprincipal.h"
 
-class QLabel;
-class QMdiArea;
-class QTimer;
-class TdmPrincipal;
-
-// The program's frame: child windows live in its work area; the status bar shows the
-// version, the database, the session user and the clock.
-class TfrmPrincipal : public QMainWindow
+// This module's main window: module code 8 and the menu of the expedition's windows. Entries
+// whose windows are not part of this version yet are shown disabled.
+class TfrmPrincipal : public TfrmPadraoPrincipal
 {
     Q_OBJECT
 
 public:
-    static constexpr int vgCodigoModulo = 8;
+    static constexpr int CodigoModulo = 8;
 
-    explicit TfrmPrincipal(TdmPrincipal &dm, QWidget *parent = nullptr);
+    TfrmPrincipal(TdmPrincipal &dm, const TServicosJanela &servicos, QWidget *parent = nullptr);
 
-    QString TextoPainel(int painel) const;
-
-protected:
-    void resizeEvent(QResizeEvent *evento) override;
+    // The menu entry with this path of captions ("&Sair", "&Alterar Senha"); none when absent.
+    QAction *EntradaMenu(const QStringList &caminho) const;
 
 private:
-    void atualizarRelogio();
-    void centralizarLogo();
-
-    QMdiArea *vlArea;
-    QLabel *ImgLogo;
-    QLabel *vlPaineis[4];
-    QTimer *Timer1;
+    void montarMenu();
 };

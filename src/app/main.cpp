@@ -1,3 +1,4 @@
+#include "access/frmusuariovalidar.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
@@ -6,7 +7,10 @@
 #include "log/loggersingleton.h"
 #include "ui/aplicacaovexo.h"
 #include "ui/estilovexo.h"
+#include "ui/servicoarquivoqt.h"
 #include "ui/servicomensagemjanelaqt.h"
+#include "ui/servicosomqt.h"
+#include "ui/servicourlqt.h"
 #include "util/diretorioprograma.h"
 #include "util/plataforma.h"
 #include "util/relogiosistema.h"
@@ -72,7 +76,11 @@ int main(int argc, char **argv)
                         << "Log: " << TLoggerSingleton::ObterInstancia().LogFilePath() << '\n'
                         << "Configuração: " << DiretorioPrograma() << "VexoWMS.ini" << Qt::endl;
 
-    TfrmPrincipal principal(*inicio.dm());
+    TServicoArquivoQt arquivos;
+    TServicoSomQt som;
+    TServicoUrlQt url;
+    TAutorizadorJanela autorizador;
+    TfrmPrincipal principal(*inicio.dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
     principal.showMaximized();
     return QApplication::exec();
 }

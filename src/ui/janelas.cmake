@@ -33,3 +33,8 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuariovalidar.h ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuariovalidar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuarioalterarsenha.h ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuarioalterarsenha.cpp
 )
+# The main window's frame and the workstation settings.
+target_sources(vexo_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/../app/frmpadraoprincipal.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmpadraoprincipal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmconfigurarestacao.h ${CMAKE_CURRENT_LIST_DIR}/frmconfigurarestacao.cpp
+)

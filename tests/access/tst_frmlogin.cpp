@@ -96,12 +96,13 @@ private Q_SLOTS:
         QFETCH(QString, senha);
         QFETCH(QString, erro);
         std::unique_ptr<TfrmLogin> janela = abrirLogin();
-        digitarLogin(*janela, codigo, senha);
-        // Enter lit the OK picture at once; the login itself waits for half a second.
-        QVERIFY(TfrmLogin::Aceso(janela->ImgBtnOk));
-        QCOMPARE(janela->result(), 0);
+        janela->edtCodigo->setFocus();
+        QTest::keyClicks(janela->edtCodigo, codigo);
+        QTest::keyClick(janela->edtCodigo, Qt::Key_Return);
+        QTest::keyClicks(janela->edtSenha, senha);
+        QTest::mouseClick(janela->ImgBtnOk, Qt::LeftButton);
         if (erro.isEmpty()) {
-            QTRY_COMPARE(janela->result(), int(QDialog::Accepted));
+            QCOMPARE(janela->result(), int(QDialog::Accepted));
             QVERIFY(erros().isEmpty());
             QCOMPARE(janela->tmpUsuario->Codigo, codigo.toInt());
             QCOMPARE(janela->LblUsuario->text(), janela->tmpUsuario->Nome);
@@ -109,11 +110,12 @@ private Q_SLOTS:
             QVERIFY(log.last().endsWith(janela->tmpUsuario->Nome + QStringLiteral(" iniciou a aplicação.")));
             QVERIFY(log.at(log.size() - 2).endsWith(QString(39, QLatin1Char('*'))));
         } else {
-            QTRY_COMPARE(erros(), QStringList{erro});
+            // An unknown or malformed code is already refused when the code field is left; OK
+            // refuses it again.
+            QCOMPARE(erros().last(), erro);
             QVERIFY(janela->isVisible());
             QVERIFY(!janela->tmpUsuario);
             QVERIFY(janela->edtSenha->text().isEmpty());
-            QVERIFY(!TfrmLogin::Aceso(janela->ImgBtnOk));
             QVERIFY(vlBanco->LinhasLog().last().endsWith(QStringLiteral("[ERROR] ") + erro));
         }
     }
@@ -124,15 +126,19 @@ private Q_SLOTS:
     {
         std::unique_ptr<TfrmLogin> janela = abrirLogin();
         digitarLogin(*janela, QStringLiteral("3"), QStringLiteral("errada"));
-        QTRY_COMPARE(erros().size(), 1);
+        // Enter lit the OK picture at once; the login itself waits for half a second.
+        QVERIFY(TfrmLogin::Aceso(janela->ImgBtnOk));
+        QVERIFY(erros().isEmpty());
+        QTRY_COMPARE(erros(), QStringList{QStringLiteral("[TfrmLogin] [TUsuario] Senha inválida!")});
+        QVERIFY(!TfrmLogin::Aceso(janela->ImgBtnOk));
         QCOMPARE(janela->LblUsuario->text(), QStringLiteral("JOAO PEREIRA"));
         janela->edtCodigo->setFocus();
         janela->edtCodigo->selectAll();
         QTest::keyClicks(janela->edtCodigo, QStringLiteral("2"));
         QVERIFY(janela->LblUsuario->text().isEmpty());
         QTest::keyClicks(janela->edtSenha, senhaDe(2));
-        QTest::mouseClick(janela->ImgBtnOk, Qt::LeftButton);
-        QCOMPARE(janela->result(), int(QDialog::Accepted));
+        QTest::keyClick(janela->edtSenha, Qt::Key_Return);
+        QTRY_COMPARE(janela->result(), int(QDialog::Accepted));
         QCOMPARE(janela->tmpUsuario->Codigo, 2);
         SalvarImagem(janela.get(), QStringLiteral("frmlogin"));
     }
@@ -270,10 +276,11 @@ private Q_SLOTS:
         } else {
             QCOMPARE(erros(), QStringList{QStringLiteral("[TfrmUsuarioAlterarSenha] ") + erro});
             QVERIFY(janela->isVisible());
-            QCOMPARE(TUsuario::PegarUsuario(3)->Senha, senhaDe(3));
             // The default password is shown to the user, never written to the log.
-            QVERIFY(!vlBanco->LinhasLog().last().contains(QStringLiteral("'123'")));
-            QVERIFY(vlBanco->LinhasLog().last().contains(QStringLiteral("[ERROR] [TfrmUsuarioAlterarSenha] ")));
+            const QString linha = vlBanco->LinhasLog().last();
+            QVERIFY(linha.contains(QStringLiteral("[ERROR] [TfrmUsuarioAlterarSenha] ")));
+            QVERIFY(!linha.contains(QStringLiteral("'123'")));
+            QCOMPARE(TUsuario::PegarUsuario(3)->Senha, senhaDe(3));
         }
     }
 

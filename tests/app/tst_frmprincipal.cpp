@@ -1,57 +1,309 @@
+#include "../ui/janelasteste.h"
+#include "access/frmlogin.h"
+#include "access/frmusuarioalterarsenha.h"
+#include "app/configuracao.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
+#include "boxes/labels/etiqueta.h"
+#include "boxes/labels/impressora.h"
 #include "data/dmprincipal.h"
 #include "log/loggersingleton.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
+#include "ui/frmconfigurarestacao.h"
 #include "util/diretorioprograma.h"
 #include "util/versao.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
-// The main window as the program shows it after start-up on the demo installation.
+namespace {
+
+// A label whose command lines name the language they were made for.
+class EtiquetaTeste : public TEtiqueta
+{
+protected:
+    QStringList ComandosDataMax() const override { return {QStringLiteral("DPL")}; }
+    QStringList ComandosZebraEPL2() const override { return {QStringLiteral("EPL2")}; }
+    QStringList ComandosZebraZPL2() const override { return {QStringLiteral("^XA^XZ")}; }
+};
+
+} // namespace
+
+// The main window as the program shows it after start-up on the demo installation: the login
+// over it, the version written, the menu, the workstation settings and the exit question.
 class TstFrmPrincipal : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void mostraVersaoBancoERelogio()
+private:
+    QTemporaryDir vlDir;
+    ServicoMensagemGravador vlMensagensInicio;
+    RelogioFalso vlRelogio;
+    std::unique_ptr<TInicializacao> vlInicio;
+    GravadorMensagens mensagens;
+    ArquivoTeste arquivos;
+    SomTeste som;
+    UrlTeste url;
+    AutorizadorTeste autorizador;
+    std::unique_ptr<TfrmPrincipal> vlJanela;
+
+    QString versaoGravada() const
     {
-        QTemporaryDir dir;
-        TCriadorDemo::Criar(dir.path());
-        DefinirDiretorioPrograma(dir.path());
+        QSqlQuery consulta(vlInicio->dm()->cntPrincipal());
+        consulta.exec(QStringLiteral("SELECT Versao FROM TbModulo WHERE cdModulo = 8"));
+        return consulta.next() ? consulta.value(0).toString() : QString();
+    }
+
+    QStringList linhasLog() const
+    {
+        QFile arquivo(TLoggerSingleton::ObterInstancia().LogFilePath());
+        arquivo.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    // The main window on the screen, with its login open over it.
+    void mostrar()
+    {
+        vlJanela = std::make_unique<TfrmPrincipal>(*vlInicio->dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
+        vlJanela->resize(1280, 800);
+        vlJanela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(vlJanela.get()));
+        QTRY_VERIFY(vlJanela->JanelaLogin() && vlJanela->JanelaLogin()->isVisible());
+    }
+
+    void entrar(int codigo, QString senha = QString())
+    {
+        if (senha.isEmpty())
+            senha = QStringLiteral("Senha%1").arg(codigo);
+        TfrmLogin *login = vlJanela->JanelaLogin();
+        login->edtCodigo->setFocus();
+        QTest::keyClicks(login->edtCodigo, QString::number(codigo));
+        QTest::keyClick(login->edtCodigo, Qt::Key_Return);
+        QTest::keyClicks(login->edtSenha, senha);
+        QTest::mouseClick(login->ImgBtnOk, Qt::LeftButton);
+        QTRY_VERIFY(!vlJanela->JanelaLogin());
+        vlJanela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vlJanela.get()));
+    }
+
+    // A menu entry chosen: its action runs from the event loop, under the application's guard.
+    void escolher(const QStringList &caminho)
+    {
+        QAction *entrada = vlJanela->EntradaMenu(caminho);
+        QVERIFY(entrada && entrada->isEnabled());
+        QMetaObject::invokeMethod(entrada, &QAction::trigger, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("VEXO_SENHA_PADRAO", "123");
+        TCriadorDemo::Criar(vlDir.path());
+        DefinirDiretorioPrograma(vlDir.path());
         TLoggerSingleton::Liberar();
-        ServicoMensagemGravador mensagens;
-        RelogioFalso relogio;
-        TInicializacao inicio(mensagens, relogio);
-        QVERIFY(inicio.Executar({QStringLiteral("-vexo")}, false));
+        vlInicio = std::make_unique<TInicializacao>(vlMensagensInicio, vlRelogio);
+        QVERIFY(vlInicio->Executar({QStringLiteral("-vexo")}, false));
+        for (int codigo = 1; codigo <= 6; ++codigo)
+            TUsuario::AlterarSenha(codigo, QStringLiteral("Senha%1").arg(codigo));
+        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(&mensagens);
+    }
 
-        TfrmPrincipal janela(*inicio.dm());
-        janela.resize(1280, 800);
-        janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QCOMPARE(janela.windowTitle(), QStringLiteral("Vexo WMS - Expedição"));
-        QCOMPARE(janela.TextoPainel(0), QStringLiteral("Versão: ") + VersaoExe());
-        QCOMPARE(janela.TextoPainel(1), QStringLiteral("Servidor/Banco: SQLite / VexoWMS.sqlite"));
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}h$"))
-                    .match(janela.TextoPainel(3))
-                    .hasMatch());
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(VersaoExe()).hasMatch());
+    void init()
+    {
+        mensagens.Limpar();
+        QSqlQuery(vlInicio->dm()->cntPrincipal()).exec(QStringLiteral("UPDATE TbModulo SET Versao = '0.0.0.0' WHERE cdModulo = 8"));
+    }
 
-        const QString saida = qEnvironmentVariable("VEXO_TESTE_SAIDA");
-        if (!saida.isEmpty()) {
-            QDir().mkpath(saida);
-            QVERIFY(janela.grab().save(saida + QStringLiteral("/frmprincipal.png")));
-        }
+    void cleanup() { vlJanela.reset(); }
+
+    void cleanupTestCase()
+    {
+        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(nullptr);
+        vlInicio.reset();
         TLoggerSingleton::Liberar();
         DefinirDiretorioPrograma(QString());
     }
+
+    void loginCanceladoGravaAVersaoEEncerra()
+    {
+        mostrar();
+        QCOMPARE(vlJanela->windowTitle(), QStringLiteral("Vexo WMS - Expedição"));
+        QCOMPARE(vlJanela->TextoPainel(0), QStringLiteral("Versão: ") + VersaoExe());
+        QCOMPARE(vlJanela->TextoPainel(1), QStringLiteral("Servidor/Banco: SQLite / VexoWMS.sqlite"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}h$")).match(vlJanela->TextoPainel(3)).hasMatch());
+        QCOMPARE(versaoGravada(), QStringLiteral("0.0.0.0"));
+        QTest::mouseClick(vlJanela->JanelaLogin()->ImgBtnCancelar, Qt::LeftButton);
+        QTRY_VERIFY(vlJanela->Encerrando());
+        QVERIFY(!vlJanela->Usuario());
+        QVERIFY(!vlJanela->Impressora());
+        QCOMPARE(versaoGravada(), VersaoExe());
+    }
+
+    void loginMostraOUsuarioEOMenu()
+    {
+        mostrar();
+        entrar(3);
+        QCOMPARE(vlJanela->TextoPainel(2), QStringLiteral("Usuário: JOAO PEREIRA"));
+        QCOMPARE(versaoGravada(), VersaoExe());
+        QVERIFY(!vlJanela->Encerrando());
+        QStringList topo;
+        for (QAction *acao : vlJanela->menuBar()->actions())
+            topo.append(acao->text());
+        QCOMPARE(topo, (QStringList{"&Cadastros", "&Relatórios", "Confi&gurar", "&Sair"}));
+        // Windows of later versions are listed but cannot be chosen yet.
+        QVERIFY(!vlJanela->EntradaMenu({"&Cadastros", "Car&ga", "Con&ferir"})->isEnabled());
+        QVERIFY(vlJanela->EntradaMenu({"Confi&gurar", "&Estação"})->isEnabled());
+
+        // The picture for a person: the window with the "Sair" menu open.
+        QMenu *sair = vlJanela->EntradaMenu({"&Sair"})->menu();
+        const QRect item = vlJanela->menuBar()->actionGeometry(vlJanela->EntradaMenu({"&Sair"}));
+        sair->popup(vlJanela->menuBar()->mapToGlobal(item.bottomLeft()));
+        QVERIFY(QTest::qWaitForWindowExposed(sair));
+        QPixmap imagem = vlJanela->grab();
+        QPainter pintor(&imagem);
+        pintor.drawPixmap(vlJanela->menuBar()->mapTo(vlJanela.get(), item.bottomLeft()), sair->grab());
+        pintor.end();
+        sair->hide();
+        QVERIFY(SalvarImagem(imagem, QStringLiteral("frmprincipal")));
+    }
+
+    // A user still on the default password changes it before working, or leaves the program.
+    void primeiroAcesso_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::newRow("altera a senha") << true;
+        QTest::newRow("sai do programa") << false;
+    }
+
+    void primeiroAcesso()
+    {
+        QFETCH(bool, alterar);
+        TUsuario::AlterarSenha(6, QStringLiteral("123"));
+        mostrar();
+        // The password window is modal: the person at the keyboard answers it once it is up.
+        QTimer pessoa;
+        connect(&pessoa, &QTimer::timeout, this, [&] {
+            auto *janela = qobject_cast<TfrmUsuarioAlterarSenha *>(QApplication::activeModalWidget());
+            if (!janela)
+                return;
+            pessoa.stop();
+            if (alterar) {
+                QTest::keyClicks(janela->edtSenhaAtual, QStringLiteral("123"));
+                QTest::keyClicks(janela->edtNovaSenha, QStringLiteral("Nova6"));
+                QTest::keyClicks(janela->edtConfirmarNovaSenha, QStringLiteral("Nova6"));
+                QTest::mouseClick(janela->btnOk, Qt::LeftButton);
+            } else {
+                mensagens.respostas = {false};
+                QTest::mouseClick(janela->btnCancelar, Qt::LeftButton);
+            }
+        });
+        pessoa.start(20);
+        entrar(6, QStringLiteral("123"));
+        QCOMPARE(mensagens.mensagens.first().titulo, QStringLiteral("Alterar Senha"));
+        QCOMPARE(mensagens.mensagens.first().texto,
+                 QStringLiteral("Você está usando o sistema pela primeira vez.\rAltere a senha padrão antes de acessar o sistema"));
+        QCOMPARE(vlJanela->Encerrando(), !alterar);
+        QCOMPARE(bool(vlJanela->Usuario()), alterar);
+        QCOMPARE(TUsuario::PegarUsuario(6)->Senha, alterar ? QStringLiteral("Nova6") : QStringLiteral("123"));
+        QCOMPARE(versaoGravada(), VersaoExe());
+        TUsuario::AlterarSenha(6, QStringLiteral("Senha6"));
+    }
+
+    // LogOn closes the child windows and asks for a login again; the version is written again.
+    void alterarUsuario()
+    {
+        mostrar();
+        entrar(1);
+        escolher({"Confi&gurar", "&Estação"});
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+        QSqlQuery(vlInicio->dm()->cntPrincipal()).exec(QStringLiteral("UPDATE TbModulo SET Versao = '0.0.0.0' WHERE cdModulo = 8"));
+        QMetaObject::invokeMethod(vlJanela->BtnLogin, &QAction::trigger, Qt::QueuedConnection);
+        QTRY_VERIFY(vlJanela->JanelaLogin());
+        QVERIFY(vlJanela->vlArea->subWindowList().isEmpty());
+        QVERIFY(!vlJanela->Usuario());
+        entrar(3);
+        QCOMPARE(vlJanela->TextoPainel(2), QStringLiteral("Usuário: JOAO PEREIRA"));
+        QCOMPARE(versaoGravada(), VersaoExe());
+    }
+
+    void sair_data()
+    {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("Não mantém tudo") << false;
+        QTest::newRow("Sim encerra") << true;
+    }
+
+    void sair()
+    {
+        QFETCH(bool, resposta);
+        mostrar();
+        entrar(1);
+        escolher({"Confi&gurar", "&Estação"});
+        mensagens.respostas = {resposta};
+        escolher({"&Sair", "&Sair"});
+        QCOMPARE(mensagens.Textos(QStringLiteral("Pergunta")), QStringList{QStringLiteral("Deseja SAIR do Norv WMS?")});
+        QCOMPARE(mensagens.mensagens.last().titulo, QStringLiteral("Sair"));
+        QCOMPARE(vlJanela->isVisible(), !resposta);
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), resposta ? 0 : 1);
+        QCOMPARE(bool(vlJanela->Usuario()), !resposta);
+        if (resposta)
+            QVERIFY(linhasLog().last().endsWith(QStringLiteral("ADMINISTRADOR encerrou a aplicação.\r\r")));
+    }
+
+    void estacaoRecusadaFicaNoLog()
+    {
+        mostrar();
+        entrar(2);
+        escolher({"Confi&gurar", "&Estação"});
+        const QString recusa =
+            QStringLiteral("[TfrmConfigurarEstacao] Acesso não permitido!\rVocê não tem permissão de acesso para esta função.");
+        QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList{recusa});
+        QVERIFY(vlJanela->vlArea->subWindowList().isEmpty());
+        QVERIFY(linhasLog().last().contains(QStringLiteral("[ERROR] ") + recusa));
+    }
+
+    void estacaoSalvaEAProximaEtiquetaUsaOModelo()
+    {
+        mostrar();
+        entrar(1);
+        TImpressora *impressora = vlJanela->Impressora();
+        QVERIFY(impressora);
+        escolher({"Confi&gurar", "&Estação"});
+        escolher({"Confi&gurar", "&Estação"});
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+        auto *janela = qobject_cast<TfrmConfigurarEstacao *>(vlJanela->vlArea->activeSubWindow()->widget());
+        QCOMPARE(janela->vlModelos->checkedId(), 0);
+        QCOMPARE(janela->edtPorta->text(), QStringLiteral("LPT1"));
+        QTest::mouseClick(janela->vlModelos->button(2), Qt::LeftButton);
+        janela->edtPorta->setFocus();
+        janela->edtPorta->selectAll();
+        QTest::keyClicks(janela->edtPorta, QStringLiteral("com3"));
+        QCOMPARE(janela->edtPorta->text(), QStringLiteral("COM3"));
+        SalvarImagem(janela, QStringLiteral("frmconfigurarestacao"));
+        QTest::keyClick(janela->edtPorta, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(TConfiguracao::ModeloImpressora(), 2);
+        QCOMPARE(TConfiguracao::PortaImpressora(), QStringLiteral("COM3"));
+        // The shared printer object changed in place: the next label is in ZPL II, to COM3.
+        QCOMPARE(vlJanela->Impressora(), impressora);
+        QCOMPARE(impressora->Porta, QStringLiteral("COM3"));
+        QVERIFY(impressora->Bytes(EtiquetaTeste()).startsWith("^XA^XZ"));
+        // Esc reaches the window's Cancelar, which closes it.
+        QTest::keyClick(janela->edtPorta, Qt::Key_Escape);
+        QTRY_VERIFY(vlJanela->vlArea->subWindowList().isEmpty());
+        TConfiguracao::GravarImpressora(0, QStringLiteral("LPT1"));
+    }
 };
 
-QTEST_MAIN(TstFrmPrincipal)
+VEXO_TESTE_JANELA(TstFrmPrincipal)
 #include "tst_frmprincipal.moc"

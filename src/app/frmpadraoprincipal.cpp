@@ -1,0 +1,296 @@
+#include "app/frmpadraoprincipal.h"
+
+#include "access/frmlogin.h"
+#include "access/frmusuarioalterarsenha.h"
+#include "access/senhasistema.h"
+#include "access/usuario.h"
+#include "app/configuracao.h"
+#include "app/frmnotasversao.h"
+#include "app/frmsobre.h"
+#include "boxes/labels/impressora.h"
+#include "data/dmprincipal.h"
+#include "log/errovexo.h"
+#include "log/loggersingleton.h"
+#include "ui/barraatalhos.h"
+#include "ui/delegatecheck.h"
+#include "ui/estilovexo.h"
+#include "ui/frmpadrao.h"
+#include "ui/imagensvexo.h"
+#include "ui/servicomensagemjanela.h"
+#include "ui/servicourl.h"
+#include "util/diretorioprograma.h"
+#include "util/plataforma.h"
+#include "util/versao.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+const QString EnderecoContato = QStringLiteral("https://www.vexowms.com.br");
+const QString ArquivoAjuda = QStringLiteral("WMSVexo.chm");
+} // namespace
+
+TfrmPadraoPrincipal::TfrmPadraoPrincipal(TdmPrincipal &dm, const TServicosJanela &servicos, QWidget *parent)
+    : QMainWindow(parent), vlDm(dm), vlFabrica(*this, servicos),
+      vlImagemAtivo({TDelegateCheck::ImagemCheck(0), TDelegateCheck::ImagemCheck(1)})
+{
+    setWindowTitle(TituloAplicacao());
+
+    vlArea = new QMdiArea(this);
+    vlArea->setBackground(CorVexo::RoxoVexo);
+    setCentralWidget(vlArea);
+    ImgLogo = new QLabel(vlArea->viewport());
+    ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
+    ImgLogo->setPixmap(ImagemLogo());
+    ImgLogo->setScaledContents(true);
+    ImgLogo->resize(553, 200);
+    ImgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    vlArea->viewport()->installEventFilter(this);
+
+    aclPrincipal = new TBarraAtalhos(this, vlArea);
+    Panel1 = addToolBar(QStringLiteral("Panel1"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMovable(false);
+    Panel1->setFloatable(false);
+    Panel1->setIconSize(QSize(32, 32));
+    Panel1->setFixedHeight(50);
+    Panel1->setStyleSheet(QStringLiteral("QToolBar#Panel1 { background: white; border: none; }"));
+    for (int i = 0; i < QuantidadeAtalhos; ++i)
+        Panel1->addAction(aclPrincipal->Acao(TAtalhos(i)));
+    Panel1->addSeparator();
+    BtnLogin = Panel1->addAction(IconeBotao(TBotaoPrincipal::Login), QStringLiteral("LogOn"));
+    BtnContato = Panel1->addAction(IconeBotao(TBotaoPrincipal::Contato), QStringLiteral("Contato Vexo"));
+    BtnSair = Panel1->addAction(IconeBotao(TBotaoPrincipal::Sair), QStringLiteral("Fechar"));
+    connect(BtnLogin, &QAction::triggered, this, &TfrmPadraoPrincipal::AlterarUsuario);
+    connect(BtnContato, &QAction::triggered, this,
+            [this] { vlFabrica.Servicos().url.AbrirUrl(QUrl(EnderecoContato)); });
+    connect(BtnSair, &QAction::triggered, this, &QWidget::close);
+
+    const int larguras[4] = {150, 400, 300, 120};
+    for (int i = 0; i < 4; ++i) {
+        vlPaineis[i] = new QLabel(this);
+        vlPaineis[i]->setMinimumWidth(larguras[i]);
+        statusBar()->addWidget(vlPaineis[i], i == 2 ? 1 : 0);
+    }
+
+    // Creation steps: the workstation, the program directory and the label printer.
+    vgNomeComputador = ::NomeComputador();
+    vgPath = DiretorioPrograma();
+    CarregarImpressora();
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &TfrmPadraoPrincipal::atualizarRelogio);
+    Timer1->start(1000);
+    atualizarRelogio();
+    connect(vlArea, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
+    HabilitarAtalhos();
+}
+
+TfrmPadraoPrincipal::~TfrmPadraoPrincipal()
+{
+    // The child windows go first: they log their closing while the session still exists.
+    delete vlArea;
+    vlArea = nullptr;
+}
+
+QString TfrmPadraoPrincipal::TextoPainel(int painel) const
+{
+    return vlPaineis[painel]->text();
+}
+
+void TfrmPadraoPrincipal::CarregarImpressora()
+{
+    try {
+        vgImpressora = std::make_unique<TImpressora>(TImpressora::CriarDaEstacao());
+    } catch (const std::exception &) {
+        vgImpressora.reset();
+    }
+}
+
+void TfrmPadraoPrincipal::HabilitarAtalhos()
+{
+    if (vlArea)
+        aclPrincipal->HabilitarAtalhos();
+}
+
+QAction *TfrmPadraoPrincipal::AdicionarEntrada(QMenu *menu, const QString &texto, std::function<void()> acao)
+{
+    QAction *entrada = menu->addAction(texto);
+    if (acao)
+        connect(entrada, &QAction::triggered, this, std::move(acao));
+    else
+        entrada->setEnabled(false);
+    return entrada;
+}
+
+void TfrmPadraoPrincipal::mostrarFilha(const QString &chave, QWidget *janela)
+{
+    QMdiSubWindow *moldura = vlArea->addSubWindow(janela, Qt::SubWindow | Qt::WindowTitleHint |
+                                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    moldura->setAttribute(Qt::WA_DeleteOnClose);
+    vlInstancias.insert(chave, moldura);
+    connect(moldura, &QObject::destroyed, this, [this, chave] { vlInstancias.remove(chave); });
+    moldura->show();
+    vlArea->setActiveSubWindow(moldura);
+}
+
+QWidget *TfrmPadraoPrincipal::trazerParaFrente(const QString &chave)
+{
+    QMdiSubWindow *aberta = vlInstancias.value(chave);
+    if (!aberta)
+        return nullptr;
+    aberta->showNormal();
+    vlArea->setActiveSubWindow(aberta);
+    return aberta->widget();
+}
+
+void TfrmPadraoPrincipal::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (vlMostrada)
+        return;
+    vlMostrada = true;
+    vlPaineis[0]->setText(QStringLiteral("Versão: ") + VersaoExe());
+    vlPaineis[1]->setText(QStringLiteral("Servidor/Banco: ") + vlDm.NomeServidor() + QStringLiteral(" / ")
+                          + vlDm.NomeBanco());
+    // Queued: the main window is on the screen first, and the login opens over it.
+    QTimer::singleShot(0, this, &TfrmPadraoPrincipal::EfetuarLogin);
+}
+
+void TfrmPadraoPrincipal::EfetuarLogin()
+{
+    vgUsuario.reset();
+    vlPaineis[2]->clear();
+    vlLogin = vlFabrica.Criar<TfrmLogin>(ProcessoEmDepuracao());
+    vlLogin->vgCodigoModulo = vgCodigoModulo;
+    vlLogin->setParent(this, vlLogin->windowFlags());
+    vlLogin->setWindowModality(Qt::ApplicationModal);
+    connect(vlLogin.get(), &QDialog::finished, this, &TfrmPadraoPrincipal::concluirLogin, Qt::QueuedConnection);
+    vlLogin->open();
+}
+
+void TfrmPadraoPrincipal::concluirLogin(int resultado)
+{
+    std::unique_ptr<TfrmLogin> login = std::move(vlLogin);
+    if (resultado == QDialog::Accepted && login && login->tmpUsuario) {
+        vgUsuario = std::move(login->tmpUsuario);
+        vlPaineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome);
+        const QString padrao = SenhaPadrao();
+        if (!padrao.isEmpty() && vgUsuario->Senha == padrao) {
+            vlFabrica.Servicos().mensagens.Informacao(QStringLiteral("Você está usando o sistema pela primeira vez.\r"
+                                                                     "Altere a senha padrão antes de acessar o sistema"),
+                                                      QStringLiteral("Alterar Senha"));
+            MostrarAlterarSenha();
+        }
+    } else {
+        LiberarSessao();
+        encerrarPrograma();
+    }
+    login.reset();
+    RegistrarVersao(vgCodigoModulo, VersaoExe());
+}
+
+void TfrmPadraoPrincipal::RegistrarVersao(int pCodigoModulo, const QString &pVersao)
+{
+    try {
+        vlDm.RegistrarVersao(pCodigoModulo, pVersao);
+    } catch (const std::exception &erro) {
+        const auto *vexo = dynamic_cast<const ErroVexo *>(&erro);
+        LogErrorAndRaise(QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(")
+                         + (vexo ? vexo->Mensagem() : QString::fromLocal8Bit(erro.what())) + QLatin1Char(')'));
+    }
+}
+
+void TfrmPadraoPrincipal::MostrarAlterarSenha()
+{
+    std::unique_ptr<TfrmUsuarioAlterarSenha> janela = vlFabrica.Criar<TfrmUsuarioAlterarSenha>();
+    janela->setParent(this, janela->windowFlags() | Qt::Dialog);
+    janela->exec();
+    if (janela->EncerrarPrograma) {
+        LiberarSessao();
+        encerrarPrograma();
+    }
+}
+
+void TfrmPadraoPrincipal::AlterarUsuario()
+{
+    vlArea->closeAllSubWindows();
+    EfetuarLogin();
+}
+
+void TfrmPadraoPrincipal::LiberarSessao()
+{
+    vgUsuario.reset();
+    vgImpressora.reset();
+}
+
+void TfrmPadraoPrincipal::encerrarPrograma()
+{
+    // Queued, so that it also ends a program whose event loop has not started yet.
+    vlEncerrando = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)
+{
+    if (!vlEncerrando
+        && !vlFabrica.Servicos().mensagens.Confirmar(QStringLiteral("Deseja SAIR do Norv WMS?"), QStringLiteral("Sair"),
+                                                     TIconeMensagem::Pergunta)) {
+        evento->ignore();
+        return;
+    }
+    if (vgUsuario)
+        LogInfo(vgUsuario->Nome + QStringLiteral(" encerrou a aplicação.\r\r"));
+    vlArea->closeAllSubWindows();
+    LiberarSessao();
+    evento->accept();
+}
+
+void TfrmPadraoPrincipal::keyReleaseEvent(QKeyEvent *evento)
+{
+    // F1 on the main window itself (not inside a child window) opens the help file.
+    if (evento->key() == Qt::Key_F1 && !vlArea->activeSubWindow()) {
+        const QString ajuda = vgPath + ArquivoAjuda;
+        if (QFile::exists(ajuda))
+            vlFabrica.Servicos().url.AbrirUrl(QUrl::fromLocalFile(ajuda));
+        return;
+    }
+    QMainWindow::keyReleaseEvent(evento);
+}
+
+void TfrmPadraoPrincipal::atualizarRelogio()
+{
+    vlPaineis[3]->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QLatin1Char('h'));
+}
+
+void TfrmPadraoPrincipal::centralizarLogo()
+{
+    const QSize area = vlArea->viewport()->size();
+    ImgLogo->move((area.width() - ImgLogo->width()) / 2, (area.height() - ImgLogo->height()) / 2);
+}
+
+bool TfrmPadraoPrincipal::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The logo stays in the middle of the work area whatever its size.
+    if (vlArea && objeto == vlArea->viewport() && evento->type() == QEvent::Resize)
+        centralizarLogo();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TfrmPadraoPrincipal::resizeEvent(QResizeEvent *evento)
+{
+    QMainWindow::resizeEvent(evento);
+    centralizarLogo();
+}

@@ -1,0 +1,88 @@
+#include "ui/frmconfigurarestacao.h"
+
+#include "app/configuracao.h"
+#include "boxes/labels/impressora.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoJanela &contexto) : TfrmPadrao(contexto)
+{
+    setWindowTitle(QStringLiteral("Configurar Estação"));
+    rdgImpressora = new QGroupBox(QStringLiteral("Impressora"), this);
+    vlModelos = new QButtonGroup(this);
+    auto *itens = new QVBoxLayout(rdgImpressora);
+    // The item's position is the printer model's ordinal.
+    const QStringList modelos{QStringLiteral("DataMax"), QStringLiteral("Zebra - EPL2"), QStringLiteral("Zebra - ZPL2")};
+    for (int i = 0; i < modelos.size(); ++i) {
+        auto *item = new QRadioButton(modelos.at(i), rdgImpressora);
+        vlModelos->addButton(item, i);
+        itens->addWidget(item);
+    }
+    edtPorta = new QLineEdit(this);
+    // Typed in capitals, as the port names are.
+    connect(edtPorta, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        const int cursor = edtPorta->cursorPosition();
+        edtPorta->setText(texto.toUpper());
+        edtPorta->setCursorPosition(cursor);
+    });
+    auto *geral = new QVBoxLayout(this);
+    geral->addWidget(rdgImpressora);
+    auto *porta = new QFormLayout;
+    porta->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    porta->addRow(QStringLiteral("Porta"), edtPorta);
+    geral->addLayout(porta);
+    setFixedSize(190, 190);
+}
+
+void TfrmConfigurarEstacao::inicializar()
+{
+    TfrmPadrao::inicializar();
+    vgCodigoFuncao = 11;
+    CarregarConfiguracao();
+}
+
+void TfrmConfigurarEstacao::CarregarConfiguracao()
+{
+    QAbstractButton *item = vlModelos->button(TConfiguracao::ModeloImpressora());
+    if (item)
+        item->setChecked(true);
+    else if (vlModelos->checkedButton()) {
+        vlModelos->setExclusive(false);
+        vlModelos->checkedButton()->setChecked(false);
+        vlModelos->setExclusive(true);
+    }
+    edtPorta->setText(TConfiguracao::PortaImpressora());
+}
+
+void TfrmConfigurarEstacao::DesabilitarCampos()
+{
+    TfrmPadrao::DesabilitarCampos();
+    DefinirAtalhos({aSalvar, aCancelar});
+}
+
+void TfrmConfigurarEstacao::Limpar()
+{
+    TfrmPadrao::Limpar();
+    CarregarConfiguracao();
+}
+
+void TfrmConfigurarEstacao::SalvarRegistro()
+{
+    const int modelo = vlModelos->checkedId();
+    if (vgImpressora) {
+        vgImpressora->Modelo = TImpressoraModelo(modelo);
+        vgImpressora->Porta = edtPorta->text();
+    }
+    TConfiguracao::GravarImpressora(modelo, edtPorta->text());
+}
+
+void TfrmConfigurarEstacao::Cancelar()
+{
+    TfrmPadrao::Cancelar();
+    Fechar();
+}
