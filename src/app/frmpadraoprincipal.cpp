@@ -189,7 +189,7 @@ void TfrmPadraoPrincipal::concluirLogin(int resultado)
         vlPaineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome);
         const QString padrao = SenhaPadrao();
         if (!padrao.isEmpty() && vgUsuario->Senha == padrao) {
-            vlFabrica.Servicos().mensagens.Informacao(QStringLiteral("Você está usando o sistema pela primeira vez.\r"
+            vlFabrica.Servicos().mensagens.Aviso(QStringLiteral("Você está usando o sistema pela primeira vez.\r"
                                                                      "Altere a senha padrão antes de acessar o sistema"),
                                                       QStringLiteral("Alterar Senha"));
             MostrarAlterarSenha();

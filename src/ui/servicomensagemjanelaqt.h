@@ -13,6 +13,7 @@ public:
     void Informacao(const QString &texto, const QString &titulo) override { vlCaixas.Informacao(texto, titulo); }
     bool Pergunta(const QString &texto, const QString &titulo) override { return vlCaixas.Pergunta(texto, titulo); }
     bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) override;
+    void Aviso(const QString &texto, const QString &titulo) override;
 
 private:
     QWidget *vlPai;

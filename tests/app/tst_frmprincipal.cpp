@@ -210,6 +210,7 @@ private Q_SLOTS:
         });
         pessoa.start(20);
         entrar(6, QStringLiteral("123"));
+        QCOMPARE(mensagens.mensagens.first().tipo, QStringLiteral("Aviso"));
         QCOMPARE(mensagens.mensagens.first().titulo, QStringLiteral("Alterar Senha"));
         QCOMPARE(mensagens.mensagens.first().texto,
                  QStringLiteral("Você está usando o sistema pela primeira vez.\rAltere a senha padrão antes de acessar o sistema"));

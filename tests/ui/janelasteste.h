@@ -33,7 +33,7 @@ class GravadorMensagens : public IServicoMensagemJanela
 {
 public:
     struct Mensagem {
-        QString tipo; // "Erro", "Informacao" or "Pergunta"
+        QString tipo; // "Erro", "Informacao", "Aviso" or "Pergunta"
         QString titulo;
         QString texto;
         TIconeMensagem icone = TIconeMensagem::Pergunta;
@@ -46,6 +46,10 @@ public:
     void Informacao(const QString &texto, const QString &titulo) override
     {
         mensagens.append({QStringLiteral("Informacao"), titulo, texto});
+    }
+    void Aviso(const QString &texto, const QString &titulo) override
+    {
+        mensagens.append({QStringLiteral("Aviso"), titulo, texto, TIconeMensagem::Aviso});
     }
     bool Pergunta(const QString &texto, const QString &titulo) override
     {
