@@ -230,7 +230,7 @@ void TfrmLogin::identificarUsuario()
     try {
         tmpUsuario = TUsuario::PegarUsuario(codigo);
     } catch (const ErroVexo &erro) {
-        GerarErro(erro.Mensagem());
+        GerarErro(erro.MensagemSemClasse());
     }
     LblUsuario->setText(tmpUsuario->Nome);
 }
@@ -254,7 +254,7 @@ void TfrmLogin::efetuarLogin()
         tmpUsuario.reset();
         if (daJanela)
             throw;
-        GerarErro(erro.Mensagem());
+        GerarErro(erro.MensagemSemClasse());
     }
     accept();
 }

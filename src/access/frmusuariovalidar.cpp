@@ -74,7 +74,7 @@ void TfrmUsuarioValidar::confirmar()
     try {
         usuario = TUsuario::PegarUsuario(codigo);
     } catch (const ErroVexo &erro) {
-        GerarErro(erro.Mensagem());
+        GerarErro(erro.MensagemSemClasse());
     }
     if (edtSenha->text() != usuario->Senha) {
         edtSenha->clear();

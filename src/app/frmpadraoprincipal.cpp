@@ -7,6 +7,7 @@
 #include "app/configuracao.h"
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
+#include "app/miniaturasjanelas.h"
 #include "boxes/labels/impressora.h"
 #include "data/dmprincipal.h"
 #include "log/errovexo.h"
@@ -35,7 +36,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 const QString EnderecoContato = QStringLiteral("https://www.vexowms.com.br");
@@ -48,9 +51,17 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(TdmPrincipal &dm, const TServicosJanela
 {
     setWindowTitle(TituloAplicacao());
 
-    vlArea = new QMdiArea(this);
+    // The work area above the (hidden) strip of window thumbnails.
+    auto *centro = new QWidget(this);
+    auto *coluna = new QVBoxLayout(centro);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    vlArea = new QMdiArea(centro);
     vlArea->setBackground(CorVexo::RoxoVexo);
-    setCentralWidget(vlArea);
+    coluna->addWidget(vlArea, 1);
+    ScrollBox1 = new TMiniaturasJanelas(vlArea, centro);
+    coluna->addWidget(ScrollBox1);
+    setCentralWidget(centro);
     ImgLogo = new QLabel(vlArea->viewport());
     ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
     ImgLogo->setPixmap(ImagemLogo());
@@ -73,10 +84,32 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(TdmPrincipal &dm, const TServicosJanela
     BtnLogin = Panel1->addAction(IconeBotao(TBotaoPrincipal::Login), QStringLiteral("LogOn"));
     BtnContato = Panel1->addAction(IconeBotao(TBotaoPrincipal::Contato), QStringLiteral("Contato Vexo"));
     BtnSair = Panel1->addAction(IconeBotao(TBotaoPrincipal::Sair), QStringLiteral("Fechar"));
-    connect(BtnLogin, &QAction::triggered, this, &TfrmPadraoPrincipal::AlterarUsuario);
-    connect(BtnContato, &QAction::triggered, this,
-            [this] { vlFabrica.Servicos().url.AbrirUrl(QUrl(EnderecoContato)); });
-    connect(BtnSair, &QAction::triggered, this, &QWidget::close);
+    auto *espaco = new QWidget(Panel1);
+    espaco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    Panel1->addWidget(espaco);
+    BtnWindowsOpen = Panel1->addAction(IconeApagado(TBotaoPrincipal::Janelas), QStringLiteral("Janelas abertas"));
+    DefinirDesenvolvimento(ProcessoEmDepuracao());
+    // These four act only while lit, that is while the pointer is over them and they may act.
+    for (QAction *botao : {BtnLogin, BtnContato, BtnSair, BtnWindowsOpen})
+        Panel1->widgetForAction(botao)->installEventFilter(this);
+    for (int i = 0; i < QuantidadeAtalhos; ++i)
+        Panel1->widgetForAction(aclPrincipal->Acao(TAtalhos(i)))->installEventFilter(this);
+    connect(BtnLogin, &QAction::triggered, this, [this] {
+        if (Aceso(BtnLogin))
+            AlterarUsuario();
+    });
+    connect(BtnContato, &QAction::triggered, this, [this] {
+        if (Aceso(BtnContato))
+            vlFabrica.Servicos().url.AbrirUrl(QUrl(EnderecoContato));
+    });
+    connect(BtnSair, &QAction::triggered, this, [this] {
+        if (Aceso(BtnSair))
+            close();
+    });
+    connect(BtnWindowsOpen, &QAction::triggered, this, [this] {
+        if (Aceso(BtnWindowsOpen) && ScrollBox1->isHidden())
+            ScrollBox1->Mostrar();
+    });
 
     const int larguras[4] = {150, 400, 300, 120};
     for (int i = 0; i < 4; ++i) {
@@ -121,8 +154,26 @@ void TfrmPadraoPrincipal::CarregarImpressora()
 
 void TfrmPadraoPrincipal::HabilitarAtalhos()
 {
-    if (vlArea)
-        aclPrincipal->HabilitarAtalhos();
+    if (!vlArea)
+        return;
+    aclPrincipal->HabilitarAtalhos();
+    // The thumbnails button lights up only when there is a child window to show.
+    const bool comJanelas = !vlArea->subWindowList().isEmpty();
+    if (comJanelas != vlComJanelas) {
+        vlComJanelas = comJanelas;
+        BtnWindowsOpen->setIcon(comJanelas ? IconeBotao(TBotaoPrincipal::Janelas)
+                                           : IconeApagado(TBotaoPrincipal::Janelas));
+    }
+}
+
+void TfrmPadraoPrincipal::DefinirDesenvolvimento(bool pDesenvolvimento)
+{
+    BtnWindowsOpen->setVisible(pDesenvolvimento);
+}
+
+bool TfrmPadraoPrincipal::Aceso(QAction *pBotao) const
+{
+    return vlAcesos.contains(pBotao);
 }
 
 QAction *TfrmPadraoPrincipal::AdicionarEntrada(QMenu *menu, const QString &texto, std::function<void()> acao)
@@ -283,10 +334,29 @@ void TfrmPadraoPrincipal::centralizarLogo()
 
 bool TfrmPadraoPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
+        if (auto *botao = qobject_cast<QToolButton *>(objeto))
+            acenderBotao(botao->defaultAction(), evento->type() == QEvent::Enter);
+    }
     // The logo stays in the middle of the work area whatever its size.
     if (vlArea && objeto == vlArea->viewport() && evento->type() == QEvent::Resize)
         centralizarLogo();
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TfrmPadraoPrincipal::acenderBotao(QAction *botao, bool entrou)
+{
+    if (!entrou) {
+        vlAcesos.remove(botao);
+        return;
+    }
+    // Pointing at another button closes the thumbnails.
+    if (botao != BtnWindowsOpen && ScrollBox1->isVisible())
+        ScrollBox1->FecharMiniaturas();
+    const bool podeAgir = botao == BtnLogin || botao == BtnContato || botao == BtnSair
+                          || (botao == BtnWindowsOpen && vlComJanelas);
+    if (podeAgir)
+        vlAcesos.insert(botao);
 }
 
 void TfrmPadraoPrincipal::resizeEvent(QResizeEvent *evento)

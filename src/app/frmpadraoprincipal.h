@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@ class TBarraAtalhos;
 class TdmPrincipal;
 class TfrmLogin;
 class TImpressora;
+class TMiniaturasJanelas;
 class TUsuario;
 
 // The frame the suite's modules share: child windows in a work area, the toolbar of the seven
@@ -48,6 +50,9 @@ public:
     QAction *BtnLogin;
     QAction *BtnContato;
     QAction *BtnSair;
+    // Development runs only: the strip of thumbnails of the open child windows.
+    QAction *BtnWindowsOpen;
+    TMiniaturasJanelas *ScrollBox1;
     QMenuBar *mmPrincipal() const { return menuBar(); }
     TBarraAtalhos *aclPrincipal;
     QTimer *Timer1;
@@ -64,6 +69,10 @@ public:
     void AlterarUsuario();
     void MostrarAlterarSenha();
     void LiberarSessao();
+    // Shows BtnWindowsOpen: set at creation when a debugger runs the program.
+    void DefinirDesenvolvimento(bool pDesenvolvimento);
+    // LogOn, Contato, Fechar and BtnWindowsOpen act on a click only while the pointer has lit them.
+    bool Aceso(QAction *pBotao) const;
 
     // IJanelaPrincipal
     TUsuario *Usuario() const override { return vgUsuario.get(); }
@@ -107,6 +116,7 @@ private:
     void encerrarPrograma();
     void atualizarRelogio();
     void centralizarLogo();
+    void acenderBotao(QAction *botao, bool entrou);
 
     TdmPrincipal &vlDm;
     TFabricaJanelas vlFabrica;
@@ -116,4 +126,6 @@ private:
     std::unique_ptr<TfrmLogin> vlLogin;
     bool vlMostrada = false;
     bool vlEncerrando = false;
+    bool vlComJanelas = false;
+    QSet<QAction *> vlAcesos;
 };

@@ -17,6 +17,19 @@ public:
     }
 
     const QString &Mensagem() const noexcept { return vlMensagem; }
+    // The message without the "[TClasse] " prefixes of the objects that raised it: what a window
+    // reports again under its own prefix.
+    QString MensagemSemClasse() const
+    {
+        QString texto = vlMensagem;
+        while (texto.startsWith(QLatin1String("[T"))) {
+            const qsizetype fim = texto.indexOf(QLatin1String("] "));
+            if (fim < 0 || texto.indexOf(QLatin1Char(' ')) < fim)
+                break;
+            texto.remove(0, fim + 2);
+        }
+        return texto;
+    }
     int ContextoAjuda() const noexcept { return vlContextoAjuda; }
     const char *what() const noexcept override { return vlUtf8.constData(); }
 

@@ -219,6 +219,21 @@ void sair(QPainter &p)
     p.drawLine(QPointF(16, 3.5), QPointF(16, 15));
 }
 
+// Three overlapping windows: the open child windows.
+void janelas(QPainter &p)
+{
+    const QColor azul(40, 90, 160);
+    for (int i = 0; i < 3; ++i) {
+        const QRectF r(3 + i * 4.5, 4 + i * 5, 17, 13);
+        p.setPen(traco(azul, 1.4));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(r, 1.5, 1.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(azul);
+        p.drawRect(QRectF(r.left(), r.top(), r.width(), 3.2));
+    }
+}
+
 // The mark in a square of side 1, centred at the origin.
 void emblema(QPainter &p)
 {
@@ -258,8 +273,21 @@ QIcon IconeAtalho(TAtalhos atalho)
 
 QIcon IconeBotao(TBotaoPrincipal botao)
 {
-    static const Desenho desenhos[] = {login, contato, sair};
+    static const Desenho desenhos[] = {login, contato, sair, janelas};
     return icone(desenhos[int(botao)]);
+}
+
+QIcon IconeApagado(TBotaoPrincipal botao)
+{
+    const QIcon aceso = IconeBotao(botao);
+    QIcon resultado;
+    for (const int lado : {32, 64}) {
+        const QPixmap cinza = aceso.pixmap(lado, QIcon::Normal);
+        resultado.addPixmap(cinza, QIcon::Normal);
+        resultado.addPixmap(cinza, QIcon::Active);
+        resultado.addPixmap(aceso.pixmap(lado, QIcon::Disabled), QIcon::Disabled);
+    }
+    return resultado;
 }
 
 QPixmap ImagemEmblema(int lado)

@@ -8,12 +8,14 @@
 // The program's pictures, drawn here so that they are the house's own and sharp at any size.
 
 // The main window's buttons besides the seven actions.
-enum class TBotaoPrincipal { Login, Contato, Sair };
+enum class TBotaoPrincipal { Login, Contato, Sair, Janelas };
 
 // Toolbar icons (32 by 32): grey at rest, in colour while the pointer is over an enabled
 // button (QIcon's Active mode, which auto-raise tool buttons use), faded when disabled.
 QIcon IconeAtalho(TAtalhos atalho);
 QIcon IconeBotao(TBotaoPrincipal botao);
+// The same picture grey also under the pointer: a button that may not act now.
+QIcon IconeApagado(TBotaoPrincipal botao);
 
 // The suite's mark: a shipping box with a travelling arrow, light on dark backgrounds.
 QPixmap ImagemEmblema(int lado);

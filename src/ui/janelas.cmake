@@ -36,5 +36,6 @@ target_sources(vexo_ui PRIVATE
 # The main window's frame and the workstation settings.
 target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../app/frmpadraoprincipal.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmpadraoprincipal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../app/miniaturasjanelas.h ${CMAKE_CURRENT_LIST_DIR}/../app/miniaturasjanelas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmconfigurarestacao.h ${CMAKE_CURRENT_LIST_DIR}/frmconfigurarestacao.cpp
 )

@@ -77,16 +77,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("erro");
         QTest::newRow("senha certa") << "3" << "Senha3" << "";
         QTest::newRow("módulo por direito próprio") << "6" << "Senha6" << "";
-        QTest::newRow("senha errada") << "3" << "Senha9" << "[TfrmLogin] [TUsuario] Senha inválida!";
-        QTest::newRow("senha em outra caixa") << "3" << "senha3" << "[TfrmLogin] [TUsuario] Senha inválida!";
+        QTest::newRow("senha errada") << "3" << "Senha9" << "[TfrmLogin] Senha inválida!";
+        QTest::newRow("senha em outra caixa") << "3" << "senha3" << "[TfrmLogin] Senha inválida!";
         QTest::newRow("inativo") << "4" << "Senha4"
-                                 << "[TfrmLogin] [TUsuario] Usuário inativo!\rO usuário informado está com o seu "
+                                 << "[TfrmLogin] Usuário inativo!\rO usuário informado está com o seu "
                                     "acesso inativado!";
         QTest::newRow("sem o módulo")
             << "5" << "Senha5"
-            << "[TfrmLogin] [TUsuario] Acesso não permitido!\rO usuário informado não tem permissão para acessar este "
+            << "[TfrmLogin] Acesso não permitido!\rO usuário informado não tem permissão para acessar este "
                "Módulo.";
-        QTest::newRow("desconhecido") << "999" << "Senha1" << "[TfrmLogin] [TUsuario] Usuário não encontrado!";
+        QTest::newRow("desconhecido") << "999" << "Senha1" << "[TfrmLogin] Usuário não encontrado!";
         QTest::newRow("código não numérico") << "3a" << "Senha3" << "[TfrmLogin] Código inválido!";
     }
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         // Enter lit the OK picture at once; the login itself waits for half a second.
         QVERIFY(TfrmLogin::Aceso(janela->ImgBtnOk));
         QVERIFY(erros().isEmpty());
-        QTRY_COMPARE(erros(), QStringList{QStringLiteral("[TfrmLogin] [TUsuario] Senha inválida!")});
+        QTRY_COMPARE(erros(), QStringList{QStringLiteral("[TfrmLogin] Senha inválida!")});
         QVERIFY(!TfrmLogin::Aceso(janela->ImgBtnOk));
         QCOMPARE(janela->LblUsuario->text(), QStringLiteral("JOAO PEREIRA"));
         janela->edtCodigo->setFocus();
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::newRow("senha errada") << "2" << "Senha3" << "[TfrmUsuarioValidar] Senha inválida!";
         QTest::newRow("inativo") << "4" << "Senha4"
                                  << "[TfrmUsuarioValidar] Usuário Inativo!\rVocê está com o seu acesso inativado!";
-        QTest::newRow("desconhecido") << "77" << "Senha2" << "[TfrmUsuarioValidar] [TUsuario] Usuário não encontrado!";
+        QTest::newRow("desconhecido") << "77" << "Senha2" << "[TfrmUsuarioValidar] Usuário não encontrado!";
         QTest::newRow("código vazio") << "" << "Senha2" << "[TfrmUsuarioValidar] Código inválido!";
     }
 

@@ -4,6 +4,7 @@
 #include "app/configuracao.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
+#include "app/miniaturasjanelas.h"
 #include "app/inicializacao.h"
 #include "boxes/labels/etiqueta.h"
 #include "boxes/labels/impressora.h"
@@ -25,6 +26,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QLabel>
+#include <QEnterEvent>
 
 namespace {
 
@@ -103,6 +107,21 @@ private:
         QVERIFY(entrada && entrada->isEnabled());
         QMetaObject::invokeMethod(entrada, &QAction::trigger, Qt::QueuedConnection);
         QCoreApplication::processEvents();
+    }
+
+    QToolButton *botao(QAction *acao) const
+    {
+        return qobject_cast<QToolButton *>(vlJanela->Panel1->widgetForAction(acao));
+    }
+
+    // The pointer moved onto a toolbar button (which lights it), then a click on it, from the
+    // event loop.
+    void clicarAceso(QAction *acao)
+    {
+        QToolButton *alvo = botao(acao);
+        QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), alvo->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(alvo, &entrada);
+        QMetaObject::invokeMethod(alvo, &QToolButton::click, Qt::QueuedConnection);
     }
 
 private Q_SLOTS:
@@ -229,13 +248,78 @@ private Q_SLOTS:
         escolher({"Confi&gurar", "&Estação"});
         QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
         QSqlQuery(vlInicio->dm()->cntPrincipal()).exec(QStringLiteral("UPDATE TbModulo SET Versao = '0.0.0.0' WHERE cdModulo = 8"));
-        QMetaObject::invokeMethod(vlJanela->BtnLogin, &QAction::trigger, Qt::QueuedConnection);
+        clicarAceso(vlJanela->BtnLogin);
         QTRY_VERIFY(vlJanela->JanelaLogin());
         QVERIFY(vlJanela->vlArea->subWindowList().isEmpty());
         QVERIFY(!vlJanela->Usuario());
         entrar(3);
         QCOMPARE(vlJanela->TextoPainel(2), QStringLiteral("Usuário: JOAO PEREIRA"));
         QCOMPARE(versaoGravada(), VersaoExe());
+    }
+
+    // LogOn, Contato and Fechar act only while the pointer has lit them; the menu always acts.
+    void botoesAgemSoAcesos()
+    {
+        mostrar();
+        entrar(1);
+        for (QAction *acao : {vlJanela->BtnLogin, vlJanela->BtnContato, vlJanela->BtnSair})
+            acao->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(url.abertos.isEmpty());
+        QVERIFY(mensagens.mensagens.isEmpty());
+        QVERIFY(!vlJanela->JanelaLogin());
+
+        clicarAceso(vlJanela->BtnContato);
+        QTRY_COMPARE(url.abertos, QList<QUrl>{QUrl(QStringLiteral("https://www.vexowms.com.br"))});
+        // Leaving the button puts it out again.
+        QEvent saida(QEvent::Leave);
+        QCoreApplication::sendEvent(botao(vlJanela->BtnContato), &saida);
+        QVERIFY(!vlJanela->Aceso(vlJanela->BtnContato));
+
+        mensagens.respostas = {false};
+        clicarAceso(vlJanela->BtnSair);
+        QTRY_COMPARE(mensagens.Textos(QStringLiteral("Pergunta")), QStringList{QStringLiteral("Deseja SAIR do Norv WMS?")});
+        QVERIFY(vlJanela->isVisible());
+    }
+
+    // Development runs: the thumbnails of the child windows, and a click on one brings it back.
+    void miniaturas()
+    {
+        mostrar();
+        entrar(1);
+        QVERIFY(!vlJanela->BtnWindowsOpen->isVisible());
+        vlJanela->DefinirDesenvolvimento(true);
+        QVERIFY(vlJanela->BtnWindowsOpen->isVisible());
+        // Without child windows the button does not light up.
+        clicarAceso(vlJanela->BtnWindowsOpen);
+        QCoreApplication::processEvents();
+        QVERIFY(vlJanela->ScrollBox1->isHidden());
+
+        escolher({"Confi&gurar", "&Estação"});
+        clicarAceso(vlJanela->BtnWindowsOpen);
+        QTRY_VERIFY(vlJanela->ScrollBox1->isVisible());
+        const QList<QLabel *> miniaturas = vlJanela->ScrollBox1->Miniaturas();
+        QCOMPARE(miniaturas.size(), 1);
+        QCOMPARE(miniaturas[0]->objectName(), QStringLiteral("Img00"));
+        QCOMPARE(miniaturas[0]->toolTip(), QStringLiteral("Configurar Estação"));
+        QCOMPARE(miniaturas[0]->size(), QSize(130, 110));
+        QCOMPARE(vlJanela->ScrollBox1->FlowPanel1->width(), 131);
+        QVERIFY(vlJanela->vlArea->subWindowList().first()->isMinimized());
+        SalvarImagem(vlJanela.get(), QStringLiteral("frmprincipal-miniaturas"));
+
+        QTest::mouseClick(miniaturas[0], Qt::LeftButton);
+        QTRY_VERIFY(vlJanela->ScrollBox1->isHidden());
+        QVERIFY(vlJanela->ScrollBox1->Miniaturas().isEmpty());
+        QVERIFY(!vlJanela->vlArea->subWindowList().first()->isMinimized());
+        QCOMPARE(vlJanela->vlArea->activeSubWindow(), vlJanela->vlArea->subWindowList().first());
+
+        // Pointing at another toolbar button closes the strip.
+        clicarAceso(vlJanela->BtnWindowsOpen);
+        QTRY_VERIFY(vlJanela->ScrollBox1->isVisible());
+        QEnterEvent entrada(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(botao(vlJanela->BtnLogin), &entrada);
+        QVERIFY(vlJanela->ScrollBox1->isHidden());
+        QVERIFY(!vlJanela->vlArea->subWindowList().first()->isMinimized());
     }
 
     void sair_data()
