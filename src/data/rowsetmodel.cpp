@@ -55,7 +55,39 @@ void RowSetModel::DefinirRowSet(RowSet rowSet)
     vlRowSet = std::move(rowSet);
     mapearColunas();
     ordenar();
+    filtrar();
     endResetModel();
+}
+
+void RowSetModel::DefinirFiltro(const QString &filtro)
+{
+    // Read and applied before the model changes: a filter that fails leaves it as it was.
+    FiltroRowSet novo(filtro);
+    QList<int> linhas = novo.Aplicar(vlRowSet);
+    beginResetModel();
+    vlFiltro = std::move(novo);
+    vlLinhas = std::move(linhas);
+    endResetModel();
+}
+
+void RowSetModel::filtrar()
+{
+    vlLinhas = vlFiltro.Aplicar(vlRowSet);
+}
+
+QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
+{
+    const int linha = LinhaDoRowSet(linhaModelo);
+    return linha < 0 ? QVariant() : vlRowSet.Valor(linha, coluna);
+}
+
+double RowSetModel::Soma(const QString &coluna) const
+{
+    const int indice = vlRowSet.IndiceObrigatorio(coluna);
+    double soma = 0;
+    for (const int linha : vlLinhas)
+        soma += vlRowSet.Valor(linha, indice).toDouble();
+    return soma;
 }
 
 void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
@@ -63,6 +95,7 @@ void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
     beginResetModel();
     vlIndexFieldNames = nomes;
     ordenar();
+    filtrar();
     endResetModel();
 }
 
@@ -133,7 +166,7 @@ int RowSetModel::ColunaDoModelo(const QString &nome) const
 
 int RowSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : vlRowSet.QuantidadeLinhas();
+    return parent.isValid() ? 0 : int(vlLinhas.size());
 }
 
 int RowSetModel::columnCount(const QModelIndex &parent) const
@@ -146,7 +179,7 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const int coluna = ColunaDoRowSet(index.column());
-    const QVariant valor = vlRowSet.Valor(index.row(), coluna);
+    const QVariant valor = vlRowSet.Valor(vlLinhas.at(index.row()), coluna);
     switch (role) {
     case Qt::DisplayRole:
         return FormatarValor(valor, vlRowSet.Coluna(coluna).formato);

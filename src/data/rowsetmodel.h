@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/filtrorowset.h"
 #include "data/rowset.h"
 
 #include <QAbstractTableModel>
@@ -18,6 +19,7 @@ public:
     const RowSet &rowSet() const { return vlRowSet; }
     // For changes made in place; call the notifications below after them.
     RowSet &rowSet() { return vlRowSet; }
+    // A value of a row changed (a model row).
     void LinhaAlterada(int linha);
     void ColunasAlteradas(); // visibility, titles or formats changed
 
@@ -25,6 +27,18 @@ public:
     // rows are ordered ascending by the first key, then the next; NULL comes first.
     const QString &IndexFieldNames() const { return vlIndexFieldNames; }
     void DefinirIndexFieldNames(const QString &nomes);
+
+    // The rows shown: those that pass the filter (FiltroRowSet's texts), in the sorted order.
+    // The empty text shows every row. Model rows and row-set rows differ while a filter is on;
+    // LinhaDoRowSet maps one to the other.
+    const QString &Filtro() const { return vlFiltro.Texto(); }
+    void DefinirFiltro(const QString &filtro);
+    int LinhaDoRowSet(int linhaModelo) const { return vlLinhas.value(linhaModelo, -1); }
+    int LinhaDoModelo(int linhaRowSet) const { return int(vlLinhas.indexOf(linhaRowSet)); }
+    // A value of a model row; invalid for a row that does not exist.
+    QVariant Valor(int linhaModelo, const QString &coluna) const;
+    // Sum of a numeric column over the rows shown (the grids' totals).
+    double Soma(const QString &coluna) const;
 
     // The model column that shows a row-set column; -1 when hidden or absent.
     int ColunaDoModelo(const QString &nome) const;
@@ -46,8 +60,11 @@ public:
 private:
     void mapearColunas();
     void ordenar();
+    void filtrar();
 
     RowSet vlRowSet;
     QList<int> vlVisiveis;
     QString vlIndexFieldNames;
+    FiltroRowSet vlFiltro;
+    QList<int> vlLinhas; // model row -> row-set row
 };

@@ -119,7 +119,7 @@ int TfrmPadraoPesquisar::LinhaAtual() const
 QVariant TfrmPadraoPesquisar::ValorSelecionado(const QString &coluna) const
 {
     const int linha = LinhaAtual();
-    return linha < 0 ? QVariant() : cdsPesquisar->rowSet().Valor(linha, coluna);
+    return linha < 0 ? QVariant() : cdsPesquisar->Valor(linha, coluna);
 }
 
 void TfrmPadraoPesquisar::escolher()

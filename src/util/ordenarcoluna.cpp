@@ -30,11 +30,12 @@ void OrdenarColuna(RowSetModel &modelo, const QString &campo)
 
 void InverterCheck(RowSetModel &modelo, int linha, const QString &campo)
 {
-    if (linha < 0 || linha >= modelo.rowSet().QuantidadeLinhas())
+    const int linhaRowSet = modelo.LinhaDoRowSet(linha);
+    if (linhaRowSet < 0)
         return;
-    const qint64 valor = modelo.rowSet().Inteiro(linha, campo);
+    const qint64 valor = modelo.rowSet().Inteiro(linhaRowSet, campo);
     if (valor != 0 && valor != 1)
         return;
-    modelo.rowSet().DefinirValor(linha, campo, valor == 0 ? 1 : 0);
+    modelo.rowSet().DefinirValor(linhaRowSet, campo, valor == 0 ? 1 : 0);
     modelo.LinhaAlterada(linha);
 }

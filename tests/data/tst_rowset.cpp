@@ -22,7 +22,66 @@ private:
                                                            "CAST(NULL AS INTEGER) as qtNada from TbModulo order by cdModulo")));
     }
 
+    // Orders as the grids hold them; order 4 has no tick (NULL).
+    static RowSet saidas()
+    {
+        RowSet rs;
+        for (const char *nome : {"cdSaida", "qtVolumes", "qtExpedicao", "cdRota", "Ativo", "nmCliente"})
+            rs.AdicionarColuna({QString::fromLatin1(nome), QMetaType(QMetaType::LongLong)});
+        rs.AdicionarLinha({1, 3, 3, 10, 1, QStringLiteral("ANA")});
+        rs.AdicionarLinha({2, 3, 1, 10, 0, QStringLiteral("BRUNO")});
+        rs.AdicionarLinha({3, 2, 0, 20, 1, QStringLiteral("O'HARA")});
+        rs.AdicionarLinha({4, 5, 5, 20, QVariant(), QStringLiteral("DIEGO")});
+        return rs;
+    }
+
 private Q_SLOTS:
+    void filtro_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QList<int>>("saidas");
+        QTest::newRow("vazio") << "" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("pendentes") << "(qtVolumes > qtExpedicao)" << QList<int>{2, 3};
+        QTest::newRow("em expedição e rota") << "(qtVolumes = qtExpedicao) and (cdRota = 20)" << QList<int>{4};
+        QTest::newRow("marcados e status") << "(Ativo = 1) and (cdSaida in (1, 2, 3))" << QList<int>{1, 3};
+        QTest::newRow("nulo não passa nem em <>") << "(Ativo <> 1)" << QList<int>{2};
+        QTest::newRow("ou, not e texto com aspas") << "not (cdRota = 10) or (nmCliente = 'ANA')" << QList<int>{1, 3, 4};
+        QTest::newRow("texto com apóstrofo") << "(nmCliente = 'O''HARA')" << QList<int>{3};
+        QTest::newRow("palavras em maiúsculas") << "(cdRota >= 20) AND (qtExpedicao <= 0)" << QList<int>{3};
+    }
+
+    void filtro()
+    {
+        QFETCH(QString, filtro);
+        RowSetModel modelo;
+        modelo.DefinirRowSet(saidas());
+        modelo.DefinirIndexFieldNames(QStringLiteral("nmCliente"));
+        modelo.DefinirFiltro(filtro);
+        QList<int> mostradas;
+        for (int i = 0; i < modelo.rowCount(); ++i)
+            mostradas.append(int(modelo.Valor(i, QStringLiteral("cdSaida")).toLongLong()));
+        std::sort(mostradas.begin(), mostradas.end());
+        QTEST(mostradas, "saidas");
+        // The model rows show the filtered rows, and the totals count only them.
+        double volumes = 0;
+        for (int i = 0; i < modelo.rowCount(); ++i)
+            volumes += modelo.data(modelo.index(i, modelo.ColunaDoModelo(QStringLiteral("qtVolumes")))).toDouble();
+        QCOMPARE(modelo.Soma(QStringLiteral("qtVolumes")), volumes);
+    }
+
+    void filtroInvalidoOuColunaAusente()
+    {
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, FiltroRowSet(QStringLiteral("(qtVolumes >")));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, FiltroRowSet(QStringLiteral("(cdRota = 1) lixo")));
+        RowSetModel modelo;
+        modelo.DefinirRowSet(saidas());
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, modelo.DefinirFiltro(QStringLiteral("(semColuna = 1)")));
+        // The model keeps its previous filter when the new one cannot be read.
+        modelo.DefinirFiltro(QStringLiteral("(cdRota = 10)"));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, modelo.DefinirFiltro(QStringLiteral("((")));
+        QCOMPARE(modelo.rowCount(), 2);
+    }
+
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
