@@ -24,6 +24,29 @@ TConsulta TdmSaida::qryPegar()
                                     "WHERE sai.cdSaida = :pCdSaida"));
 }
 
+TConsulta TdmSaida::qryListarVolumesEmExpedicao(bool umaSaida)
+{
+    // The volumes first, through the status index (or the order's own volumes): a warehouse of
+    // delivered orders is never walked. One row per order, its customer and route.
+    return TConsulta(
+        QStringLiteral("qryListarVolumesEmExpedicao"),
+        QStringLiteral("WITH vol AS ("
+                       " SELECT cdSaida, COUNT(*) AS qtVolumes,"
+                       " SUM(CASE WHEN cdVolumeStatus IN (6, 7) THEN 1 ELSE 0 END) AS qtConferidos,"
+                       " SUM(CASE WHEN cdVolumeStatus = 7 THEN 1 ELSE 0 END) AS qtExpedicao"
+                       " FROM tbSaidaVolume"
+                       " WHERE cdVolumeStatus BETWEEN 1 AND 7%1"
+                       " GROUP BY cdSaida)"
+                       " SELECT COALESCE(rta.cdRota, 0) AS cdRota,"
+                       " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
+                       " sai.cdSaida, sai.dtSaida, vol.qtVolumes, vol.qtConferidos, vol.qtExpedicao"
+                       " FROM vol"
+                       " JOIN tbSaida sai ON sai.cdSaida = vol.cdSaida"
+                       " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
+                       " LEFT JOIN tbRota rta ON rta.cdRota = cli.cdRota")
+            .arg(umaSaida ? QStringLiteral(" AND cdSaida = :pCdSaida") : QString()));
+}
+
 TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
 {
     const Dialeto &d = dialeto();

@@ -24,6 +24,9 @@ public:
     static TConsulta qryContarVolumes();
     static TConsulta qryListarItens();
     static TConsulta qryListarVolumes();
+    // Orders with volumes on their way to or in expedition (statuses 1 to 7); umaSaida: only
+    // the order :pCdSaida.
+    static TConsulta qryListarVolumesEmExpedicao(bool umaSaida);
     // The units of each lot the order's volumes hold (above 0).
     static TConsulta qryListarLotes();
     static TConsulta qryListarTipos();

@@ -111,6 +111,15 @@ RowSet TSaida::Pesquisar(Filtro f)
     return dmPrincipal->Abrir(consulta);
 }
 
+RowSet TSaida::ListarVolumesEmExpedicao(qint64 pCodigo)
+{
+    TConsulta consulta = TdmSaida::qryListarVolumesEmExpedicao(pCodigo > 0);
+    if (pCodigo > 0)
+        consulta.Param(QStringLiteral("pCdSaida"), pCodigo);
+    consulta.Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
+}
+
 RowSet TSaida::ListarItens()
 {
     return dmPrincipal->Abrir(comSaida(TdmSaida::qryListarItens(), Codigo));

@@ -1,5 +1,6 @@
 #include "apoiosaida.h"
 #include "outbound/saida.h"
+#include "transport/cliente.h"
 #include "testebancos.h"
 
 using namespace apoiosaida;
@@ -230,6 +231,46 @@ private Q_SLOTS:
         QCOMPARE(s->ListarVolumes().QuantidadeLinhas(), 3);
         QCOMPARE(TSaidaTipo::ListarTipos().QuantidadeLinhas(), 2);
         QCOMPARE(TSaidaStatus::Listar().QuantidadeLinhas(), 6);
+    }
+
+    // The registration window's list: only volumes in 1 to 7 count, an order whose volumes have
+    // all gone (or were cancelled) drops out, the one-order form gives that order's row.
+    void volumesEmExpedicao()
+    {
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdSaida = 100004 "
+                                               "AND nrVolume = 3"));
+        auto linhaDe = [](const RowSet &rs, qint64 saida) {
+            for (int i = 0; i < rs.QuantidadeLinhas(); ++i) {
+                if (rs.Inteiro(i, QStringLiteral("cdSaida")) == saida)
+                    return i;
+            }
+            return -1;
+        };
+        const RowSet todas = TSaida::ListarVolumesEmExpedicao();
+        const int linha = linhaDe(todas, 100004);
+        QVERIFY(linha >= 0);
+        QCOMPARE(todas.Inteiro(linha, QStringLiteral("qtVolumes")), 2);
+        QCOMPARE(todas.Inteiro(linha, QStringLiteral("qtConferidos")), 2);
+        QCOMPARE(todas.Inteiro(linha, QStringLiteral("qtExpedicao")), 1);
+        QCOMPARE(todas.Inteiro(linha, QStringLiteral("cdRota")),
+                 escalar(QStringLiteral("SELECT c.cdRota FROM tbCliente c JOIN tbSaida s ON s.cdCliente = c.cdCliente "
+                                        "WHERE s.cdSaida = 100004")));
+        QCOMPARE(todas.Texto(linha, QStringLiteral("nmCliente")), TSaida::PegarSaida(100004)->Cliente()->Nome);
+        for (const qint64 fora : {100007, 100010})
+            QCOMPARE(linhaDe(todas, fora), -1);
+        QCOMPARE(todas.QuantidadeLinhas(),
+                 escalar(QStringLiteral("SELECT COUNT(DISTINCT cdSaida) FROM tbSaidaVolume WHERE cdVolumeStatus BETWEEN 1 AND 7")));
+
+        const RowSet uma = TSaida::ListarVolumesEmExpedicao(100004);
+        QCOMPARE(uma.QuantidadeLinhas(), 1);
+        QCOMPARE(uma.Linha(0), todas.Linha(linha));
+        QVERIFY(TSaida::ListarVolumesEmExpedicao(100007).Vazio());
+
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbParametro SET vlParametro = '0' WHERE nmParametro = 'saiExibirDadosCliente'"));
+        const RowSet ocultas = TSaida::ListarVolumesEmExpedicao();
+        QCOMPARE(ocultas.QuantidadeLinhas(), todas.QuantidadeLinhas());
+        for (int i = 0; i < ocultas.QuantidadeLinhas(); ++i)
+            QCOMPARE(ocultas.Texto(i, QStringLiteral("nmCliente")), QStringLiteral("DADOS DO CLIENTE OCULTOS"));
     }
 };
 
