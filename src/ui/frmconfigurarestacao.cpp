@@ -1,5 +1,7 @@
 #include "ui/frmconfigurarestacao.h"
 
+#include "ui/maiusculas.h"
+
 #include "app/configuracao.h"
 #include "boxes/labels/impressora.h"
 
@@ -24,12 +26,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoJanela &contexto) : 
         itens->addWidget(item);
     }
     edtPorta = new QLineEdit(this);
-    // Typed in capitals, as the port names are.
-    connect(edtPorta, &QLineEdit::textEdited, this, [this](const QString &texto) {
-        const int cursor = edtPorta->cursorPosition();
-        edtPorta->setText(texto.toUpper());
-        edtPorta->setCursorPosition(cursor);
-    });
+    DigitarEmMaiusculas(edtPorta);
     auto *geral = new QVBoxLayout(this);
     geral->addWidget(rdgImpressora);
     auto *porta = new QFormLayout;

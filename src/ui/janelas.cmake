@@ -39,3 +39,9 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../app/miniaturasjanelas.h ${CMAKE_CURRENT_LIST_DIR}/../app/miniaturasjanelas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmconfigurarestacao.h ${CMAKE_CURRENT_LIST_DIR}/frmconfigurarestacao.cpp
 )
+# The route and customer searches.
+target_sources(vexo_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/maiusculas.h
+    ${CMAKE_CURRENT_LIST_DIR}/../transport/frmrotapesquisar.h ${CMAKE_CURRENT_LIST_DIR}/../transport/frmrotapesquisar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../transport/frmclientepesquisar.h ${CMAKE_CURRENT_LIST_DIR}/../transport/frmclientepesquisar.cpp
+)

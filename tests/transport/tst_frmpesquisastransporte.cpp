@@ -1,0 +1,101 @@
+#include "../ui/janelasteste.h"
+#include "data/rowsetmodel.h"
+#include "transport/frmclientepesquisar.h"
+#include "transport/frmrotapesquisar.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+
+// The route and customer searches on the demo: routes 1-5 active, 6 NOROESTE inactive.
+class TstFrmPesquisasTransporte : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstFrmPesquisasTransporte(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+private:
+    TipoBancoTeste vlTipo;
+    std::unique_ptr<BancoTeste> vlBanco;
+
+    // Typed into the search text, then Enter twice: to the button, and on it.
+    static void pesquisar(TfrmPadraoPesquisar &dialogo, const QString &texto)
+    {
+        dialogo.edtPesquisar->setFocus();
+        QTest::keyClicks(dialogo.edtPesquisar, texto);
+        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    static QStringList coluna(const TfrmPadraoPesquisar &dialogo, const QString &nome)
+    {
+        QStringList valores;
+        for (int i = 0; i < dialogo.cdsPesquisar->rowCount(); ++i)
+            valores << dialogo.cdsPesquisar->Valor(i, nome).toString();
+        return valores;
+    }
+
+    static QStringList titulos(const TfrmPadraoPesquisar &dialogo)
+    {
+        QStringList lista;
+        const QHeaderView *cabecalho = dialogo.dbgPesquisar->horizontalHeader();
+        for (int i = 0; i < cabecalho->count(); ++i) {
+            if (!cabecalho->isSectionHidden(cabecalho->logicalIndex(i)))
+                lista << dialogo.cdsPesquisar->headerData(cabecalho->logicalIndex(i), Qt::Horizontal).toString();
+        }
+        return lista;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        vlBanco = std::make_unique<BancoTeste>(vlTipo);
+        vlBanco->Conectar();
+    }
+
+    void cleanup() { vlBanco.reset(); }
+
+    void rotasDeTodosOsStatus()
+    {
+        TfrmRotaPesquisar dialogo;
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QCOMPARE(dialogo.windowTitle(), QStringLiteral("Pesquisar Rotas"));
+        pesquisar(dialogo, QStringLiteral("NOR"));
+        // A name fragment anywhere in the name; the inactive route is listed with its status.
+        QCOMPARE(coluna(dialogo, QStringLiteral("nmRota")), (QStringList{"NORDESTE", "NOROESTE"}));
+        const QStringList status = coluna(dialogo, QStringLiteral("nmRotaStatus"));
+        QVERIFY(status[0] != status[1]);
+        QCOMPARE(titulos(dialogo), (QStringList{"Código", "Rota", "Status"}));
+        SalvarImagem(&dialogo, QStringLiteral("frmrotapesquisar"));
+
+        // Enter on the grid chooses the current row; the caller reads cdRota.
+        dialogo.dbgPesquisar->setFocus();
+        dialogo.dbgPesquisar->setCurrentIndex(dialogo.cdsPesquisar->index(1, 0));
+        QTest::keyClick(dialogo.dbgPesquisar, Qt::Key_Return);
+        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogo.ValorSelecionado(QStringLiteral("cdRota")).toInt(), 6);
+    }
+
+    void clienteDigitadoEmMaiusculas()
+    {
+        TfrmClientePesquisar dialogo;
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QCOMPARE(dialogo.windowTitle(), QStringLiteral("Pesquisar Clientes"));
+        pesquisar(dialogo, QStringLiteral("padaria"));
+        QCOMPARE(dialogo.edtPesquisar->text(), QStringLiteral("PADARIA"));
+        const QStringList nomes = coluna(dialogo, QStringLiteral("nmCliente"));
+        QVERIFY(nomes.contains(QStringLiteral("PADARIA PAO DOURADO")));
+        QVERIFY(nomes.contains(QStringLiteral("PADARIA E CONFEITARIA TRIGO BOM")));
+        for (const QString &nome : nomes)
+            QVERIFY2(nome.contains(QStringLiteral("PADARIA")), qPrintable(nome));
+        QCOMPARE(titulos(dialogo), (QStringList{"Código", "Cliente"}));
+        SalvarImagem(&dialogo, QStringLiteral("frmclientepesquisar"));
+    }
+};
+
+VEXO_TESTE_JANELAS_BANCOS(TstFrmPesquisasTransporte)
+#include "tst_frmpesquisastransporte.moc"
