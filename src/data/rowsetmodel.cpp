@@ -75,6 +75,13 @@ void RowSetModel::filtrar()
     vlLinhas = vlFiltro.Aplicar(vlRowSet);
 }
 
+void RowSetModel::DefinirCorLinha(CorLinha cor)
+{
+    beginResetModel();
+    vlCorLinha = std::move(cor);
+    endResetModel();
+}
+
 QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
 {
     const int linha = LinhaDoRowSet(linhaModelo);
@@ -185,6 +192,15 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
         return FormatarValor(valor, vlRowSet.Coluna(coluna).formato);
     case Qt::EditRole:
         return valor;
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        if (!vlCorLinha)
+            return {};
+        const QColor cor = vlCorLinha(vlRowSet, vlLinhas.at(index.row()));
+        if (!cor.isValid())
+            return {};
+        return role == Qt::BackgroundRole ? cor : QColor(Qt::black);
+    }
     case Qt::TextAlignmentRole:
         if (ehNumero(valor))
             return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -4,6 +4,8 @@
 #include "data/rowset.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
 
 // The grid's view of a row set: one model column per visible column, titles from the
 // column labels, values shown with the column's display format.
@@ -40,6 +42,11 @@ public:
     // Sum of a numeric column over the rows shown (the grids' totals).
     double Soma(const QString &coluna) const;
 
+    // The background of each row (the grids' colour rules), given the row set and a row-set row;
+    // an invalid colour leaves the grid's own. Rows with a colour are written in black.
+    using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
+    void DefinirCorLinha(CorLinha cor);
+
     // The model column that shows a row-set column; -1 when hidden or absent.
     int ColunaDoModelo(const QString &nome) const;
     // The row-set column shown in a model column.
@@ -67,4 +74,5 @@ private:
     QString vlIndexFieldNames;
     FiltroRowSet vlFiltro;
     QList<int> vlLinhas; // model row -> row-set row
+    CorLinha vlCorLinha;
 };

@@ -43,7 +43,8 @@ TConsulta TdmSaida::qryListarVolumesEmExpedicao(bool umaSaida)
                        " FROM vol"
                        " JOIN tbSaida sai ON sai.cdSaida = vol.cdSaida"
                        " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
-                       " LEFT JOIN tbRota rta ON rta.cdRota = cli.cdRota")
+                       " LEFT JOIN tbRota rta ON rta.cdRota = cli.cdRota"
+                       " ORDER BY 1, 2, sai.cdSaida")
             .arg(umaSaida ? QStringLiteral(" AND cdSaida = :pCdSaida") : QString()));
 }
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TDelegateCheck::TDelegateCheck(QObject *parent) : QStyledItemDelegate(parent) {}
+TDelegateCheck::TDelegateCheck(QObject *parent) : TDelegateGrade(parent) {}
 
 QPixmap TDelegateCheck::ImagemCheck(int indice)
 {
@@ -29,12 +29,12 @@ QPixmap TDelegateCheck::ImagemCheck(int indice)
 
 void TDelegateCheck::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem opcao = option;
-    initStyleOption(&opcao, index);
+    QStyleOptionViewItem opcao = OpcaoCelula(option, index);
     opcao.text.clear();
     const QWidget *widget = option.widget;
     QStyle *estilo = widget ? widget->style() : QApplication::style();
     estilo->drawControl(QStyle::CE_ItemViewItem, &opcao, painter, widget);
+    DesenharLinhaAtual(painter, option, index);
 
     bool ok = false;
     const int valor = index.data(Qt::EditRole).toInt(&ok);
@@ -47,5 +47,5 @@ void TDelegateCheck::paint(QPainter *painter, const QStyleOptionViewItem &option
 
 QSize TDelegateCheck::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(20, 18));
+    return TDelegateGrade::sizeHint(option, index).expandedTo(QSize(20, 18));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPixmap>
-#include <QStyledItemDelegate>
+#include "ui/delegategrade.h"
 
 // The tick column of a list grid: 0 draws an empty box, 1 a ticked box, anything else only
 // the cell's background. The box is 16 pixels, centred, one pixel below the cell's top.
-class TDelegateCheck : public QStyledItemDelegate
+class TDelegateCheck : public TDelegateGrade
 {
     Q_OBJECT
 

@@ -17,6 +17,7 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmpadrao.h ${CMAKE_CURRENT_LIST_DIR}/frmpadrao.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fabricajanelas.h
     ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.h ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/delegategrade.h ${CMAKE_CURRENT_LIST_DIR}/delegategrade.cpp
     # The search dialogs.
     ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.cpp
@@ -44,4 +45,8 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/maiusculas.h
     ${CMAKE_CURRENT_LIST_DIR}/../transport/frmrotapesquisar.h ${CMAKE_CURRENT_LIST_DIR}/../transport/frmrotapesquisar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../transport/frmclientepesquisar.h ${CMAKE_CURRENT_LIST_DIR}/../transport/frmclientepesquisar.cpp
+)
+# The outbound windows.
+target_sources(vexo_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/../outbound/frmsaidaregistrarexpedicao.h ${CMAKE_CURRENT_LIST_DIR}/../outbound/frmsaidaregistrarexpedicao.cpp
 )

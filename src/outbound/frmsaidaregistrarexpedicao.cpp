@@ -1,0 +1,358 @@
+#include "outbound/frmsaidaregistrarexpedicao.h"
+
+#include "data/rowsetmodel.h"
+#include "outbound/saida.h"
+#include "outbound/saidavolume.h"
+#include "transport/rota.h"
+#include "ui/delegategrade.h"
+#include "util/ordenarcoluna.h"
+#include "util/textos.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+#include <QVBoxLayout>
+
+const QColor TfrmSaidaRegistrarExpedicao::CorEmExpedicao(53, 255, 53);
+const QColor TfrmSaidaRegistrarExpedicao::CorParcial(255, 255, 81);
+const QColor TfrmSaidaRegistrarExpedicao::CorPendente(Qt::white);
+
+namespace {
+
+const QString Todos = QStringLiteral("Todos");
+const QString Pendentes = QStringLiteral("Pendentes");
+const QString EmExpedicao = QStringLiteral("Em Expedição");
+const QString Todas = QStringLiteral("Todas");
+
+// The grid's columns, in the statement's order: name, title, display format.
+struct ColunaSaida
+{
+    const char *nome;
+    const char *titulo;
+    const char *formato;
+};
+const ColunaSaida ColunasSaidas[] = {
+    {"cdRota", "Rota", ""},
+    {"nmCliente", "Cliente", ""},
+    {"cdSaida", "Cód. Saída", ""},
+    {"dtSaida", "Data", "dd/mm/yy"},
+    {"qtVolumes", "Volumes", "#,##0"},
+    {"qtConferidos", "Conferidos", "#,##0"},
+    {"qtExpedicao", "Em Expedição", "#,##0"},
+};
+
+QWidget *legenda(const QColor &cor, const QString &texto, QWidget *pai)
+{
+    auto *item = new QWidget(pai);
+    auto *linha = new QHBoxLayout(item);
+    linha->setContentsMargins(0, 0, 0, 0);
+    auto *amostra = new QLabel(item);
+    amostra->setFixedSize(18, 14);
+    amostra->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a8290;").arg(cor.name()));
+    linha->addWidget(amostra);
+    linha->addWidget(new QLabel(texto, item));
+    return item;
+}
+
+QString total(double valor)
+{
+    return QLocale().toString(valor, 'f', 0);
+}
+
+} // namespace
+
+TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &contexto) : TfrmPadrao(contexto)
+{
+    setWindowTitle(QStringLiteral("Registrar Volume na Expedição"));
+
+    edtCodigo = new QLineEdit(this);
+    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
+    QFont grande = edtCodigo->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.6);
+    grande.setBold(true);
+    edtCodigo->setFont(grande);
+    edtCodigo->setMinimumWidth(260);
+    edtCodigo->installEventFilter(this);
+    connect(edtCodigo, &QLineEdit::textChanged, this, [this] { vgVolume.reset(); });
+
+    cbbExibir = new QComboBox(this);
+    cbbExibir->addItems({Todos, Pendentes, EmExpedicao});
+    cbbRota = new QComboBox(this);
+    cbbRota->setMinimumWidth(220);
+
+    auto *topo = new QHBoxLayout;
+    auto campo = [this](const QString &rotulo, QWidget *controle) {
+        auto *coluna = new QVBoxLayout;
+        coluna->setSpacing(2);
+        auto *texto = new QLabel(rotulo, this);
+        texto->setBuddy(controle);
+        coluna->addWidget(texto);
+        coluna->addWidget(controle);
+        return coluna;
+    };
+    topo->addLayout(campo(QStringLiteral("Código"), edtCodigo));
+    topo->addSpacing(16);
+    topo->addLayout(campo(QStringLiteral("Exibir"), cbbExibir));
+    topo->addLayout(campo(QStringLiteral("Rota"), cbbRota));
+    topo->addStretch();
+    // Controls at the bottom of each column, aligned with the scan field.
+    for (int i = 0; i < topo->count(); ++i) {
+        if (auto *coluna = qobject_cast<QVBoxLayout *>(topo->itemAt(i)->layout()))
+            coluna->insertStretch(0);
+    }
+
+    grpSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
+    dbgSaidas = new QTableView(grpSaidas);
+    dbgSaidas->setObjectName(QStringLiteral("dbgSaidas"));
+    cdsSaidas = new RowSetModel(this);
+    cdsSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
+        const qint64 volumes = linhas.Inteiro(linha, QStringLiteral("qtVolumes"));
+        const qint64 expedicao = linhas.Inteiro(linha, QStringLiteral("qtExpedicao"));
+        if (volumes == expedicao)
+            return CorEmExpedicao;
+        return expedicao > 0 ? CorParcial : CorPendente;
+    });
+    dbgSaidas->setModel(cdsSaidas);
+    dbgSaidas->setItemDelegate(new TDelegateGrade(dbgSaidas));
+    dbgSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgSaidas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgSaidas->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgSaidas->verticalHeader()->hide();
+    dbgSaidas->verticalHeader()->setDefaultSectionSize(dbgSaidas->fontMetrics().height() + 8);
+    dbgSaidas->horizontalHeader()->setSectionsClickable(true);
+    dbgSaidas->horizontalHeader()->setHighlightSections(false);
+    dbgSaidas->horizontalHeader()->setStretchLastSection(false);
+    dbgSaidas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick);
+    auto *grade = new QVBoxLayout(grpSaidas);
+    grade->addWidget(dbgSaidas);
+
+    lblTotalPedidos = new QLabel(this);
+    lblTotalVolumes = new QLabel(this);
+    lblVolumesPendentes = new QLabel(this);
+    lblVolumesEmExpedicao = new QLabel(this);
+    auto *totais = new QHBoxLayout;
+    for (QLabel *rotulo : {lblTotalPedidos, lblTotalVolumes, lblVolumesPendentes, lblVolumesEmExpedicao}) {
+        QFont negrito = rotulo->font();
+        negrito.setBold(true);
+        rotulo->setFont(negrito);
+        totais->addWidget(rotulo);
+        totais->addSpacing(24);
+    }
+    totais->addStretch();
+
+    // The legend beside the filters, one colour per line.
+    auto *cores = new QVBoxLayout;
+    cores->setSpacing(2);
+    cores->addWidget(legenda(CorPendente, QStringLiteral("Pendente (Total)"), this));
+    cores->addWidget(legenda(CorParcial, QStringLiteral("Pendente (Parcial)"), this));
+    cores->addWidget(legenda(QColor(128, 255, 0), QStringLiteral("Em Expedição"), this));
+    topo->addLayout(cores);
+
+    auto *geral = new QVBoxLayout(this);
+    geral->addLayout(topo);
+    geral->addWidget(grpSaidas, 1);
+    geral->addLayout(totais);
+    resize(900, 560);
+    EscreverTotais();
+}
+
+TfrmSaidaRegistrarExpedicao::~TfrmSaidaRegistrarExpedicao() = default;
+
+void TfrmSaidaRegistrarExpedicao::inicializar()
+{
+    TfrmPadrao::inicializar();
+    vgCodigoFuncao = CodigoFuncao;
+    PreencherRotas();
+    AtualizarSaidas();
+    edtCodigo->setFocus();
+}
+
+void TfrmSaidaRegistrarExpedicao::DesabilitarCampos()
+{
+    TfrmPadrao::DesabilitarCampos();
+    DefinirAtalhos({aPesquisar});
+}
+
+void TfrmSaidaRegistrarExpedicao::LiberarObjetos()
+{
+    TfrmPadrao::LiberarObjetos();
+    vgVolume.reset();
+}
+
+void TfrmSaidaRegistrarExpedicao::Pesquisar()
+{
+    TfrmPadrao::Pesquisar();
+    AtualizarSaidas();
+}
+
+bool TfrmSaidaRegistrarExpedicao::TeclaPrevia(QKeyEvent *evento)
+{
+    // Enter after a code (the scanner's) registers it at once and leaves the operator in the
+    // field for the next one. The field is the window's focus also while the window is being
+    // activated again after the wait indicator, when keys typed meanwhile arrive.
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && focusWidget() == edtCodigo) {
+        edtCodigoExit();
+        return true;
+    }
+    return TfrmPadrao::TeclaPrevia(evento);
+}
+
+bool TfrmSaidaRegistrarExpedicao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Leaving the field with a code in it (Tab, a click elsewhere) registers it too.
+    if (objeto == edtCodigo && evento->type() == QEvent::FocusOut && !vlRegistrando)
+        edtCodigoExit();
+    return TfrmPadrao::eventFilter(objeto, evento);
+}
+
+void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
+{
+    const QString codigo = RemoverEspacos(edtCodigo->text());
+    edtCodigo->setText(codigo);
+    if (codigo.isEmpty() || vlRegistrando)
+        return;
+    vlRegistrando = true;
+    std::exception_ptr falha;
+    MostrarAguarde();
+    try {
+        registrarVolume(codigo);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // Also after a failure: the field is ready for the next code and the list shows what the
+    // database holds now.
+    FecharAguarde();
+    edtCodigo->clear();
+    // Scans come one after another: the window may not have been active again yet when this
+    // one started, so it is brought back here in any case.
+    if (!window()->isActiveWindow())
+        window()->activateWindow();
+    edtCodigo->setFocus();
+    vlRegistrando = false;
+    try {
+        AtualizarSaidas();
+    } catch (...) {
+        if (!falha)
+            falha = std::current_exception();
+    }
+    if (falha)
+        std::rethrow_exception(falha);
+}
+
+void TfrmSaidaRegistrarExpedicao::registrarVolume(const QString &codigo)
+{
+    vgVolume = TSaidaVolume::PegarVolume(codigo);
+    // Reading the order fails before anything is written when it no longer exists.
+    posicionarEm(vgVolume->Saida()->Codigo);
+    PrepararHistorico();
+    vgVolume->RegistrarEmExpedicao(*vgHistorico);
+}
+
+QString TfrmSaidaRegistrarExpedicao::MontarFiltro()
+{
+    QString filtro;
+    if (cbbExibir->currentText() == Pendentes)
+        filtro = QStringLiteral("(qtVolumes > qtExpedicao)");
+    else if (cbbExibir->currentText() == EmExpedicao)
+        filtro = QStringLiteral("(qtVolumes = qtExpedicao)");
+    if (cbbRota->currentIndex() > 0) {
+        if (!filtro.isEmpty())
+            filtro += QStringLiteral(" and ");
+        PreencherRotas();
+        const QString nome = cbbRota->currentText();
+        for (int i = 0; i < cdsRotas.QuantidadeLinhas(); ++i) {
+            if (cdsRotas.Texto(i, QStringLiteral("nmRota")) == nome) {
+                filtro += QStringLiteral("(cdRota = %1)").arg(cdsRotas.Inteiro(i, QStringLiteral("cdRota")));
+                break;
+            }
+        }
+    }
+    return filtro;
+}
+
+void TfrmSaidaRegistrarExpedicao::AtualizarSaidas()
+{
+    const qint64 atual = SaidaAtual();
+    const QString filtro = MontarFiltro();
+    RowSet linhas = TSaida::ListarVolumesEmExpedicao();
+    for (const ColunaSaida &coluna : ColunasSaidas) {
+        ColunaRowSet &c = linhas.Coluna(QString::fromLatin1(coluna.nome));
+        c.rotulo = QString::fromUtf8(coluna.titulo);
+        c.formato = QString::fromLatin1(coluna.formato);
+    }
+    cdsSaidas->DefinirRowSet(std::move(linhas));
+    // The customer's name takes the room the numbers leave.
+    dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
+                                                        QHeaderView::Stretch);
+    // A filter that ends in " and " (a route no longer listed) has nothing more to add.
+    QString valido = filtro;
+    if (valido.endsWith(QStringLiteral(" and ")))
+        valido.chop(5);
+    cdsSaidas->DefinirFiltro(valido);
+    if (atual > 0)
+        posicionarEm(atual);
+    EscreverTotais();
+}
+
+void TfrmSaidaRegistrarExpedicao::PreencherRotas()
+{
+    const QString escolhida = cbbRota->currentText();
+    cdsRotas = TRota::Pesquisar(QString(), QString(), QStringLiteral("1"));
+    const QSignalBlocker bloqueio(cbbRota);
+    cbbRota->clear();
+    cbbRota->addItem(Todas);
+    for (int i = 0; i < cdsRotas.QuantidadeLinhas(); ++i)
+        cbbRota->addItem(cdsRotas.Texto(i, QStringLiteral("nmRota")));
+    const int indice = escolhida.trimmed().isEmpty() ? 0 : cbbRota->findText(escolhida);
+    cbbRota->setCurrentIndex(qMax(indice, 0));
+}
+
+qint64 TfrmSaidaRegistrarExpedicao::SaidaAtual() const
+{
+    const QModelIndex atual = dbgSaidas->currentIndex();
+    return atual.isValid() ? cdsSaidas->Valor(atual.row(), QStringLiteral("cdSaida")).toLongLong() : 0;
+}
+
+void TfrmSaidaRegistrarExpedicao::posicionarEm(qint64 cdSaida)
+{
+    for (int i = 0; i < cdsSaidas->rowCount(); ++i) {
+        if (cdsSaidas->Valor(i, QStringLiteral("cdSaida")).toLongLong() == cdSaida) {
+            const QModelIndex indice = cdsSaidas->index(i, 0);
+            dbgSaidas->setCurrentIndex(indice);
+            dbgSaidas->scrollTo(indice);
+            return;
+        }
+    }
+}
+
+void TfrmSaidaRegistrarExpedicao::EscreverTotais()
+{
+    const bool aberto = cdsSaidas->rowSet().QuantidadeColunas() > 0;
+    const double volumes = aberto ? cdsSaidas->Soma(QStringLiteral("qtVolumes")) : 0;
+    const double expedicao = aberto ? cdsSaidas->Soma(QStringLiteral("qtExpedicao")) : 0;
+    lblTotalPedidos->setText(QStringLiteral("Total de Pedidos: ") + total(cdsSaidas->rowCount()));
+    lblTotalVolumes->setText(QStringLiteral("Total de Volumes: ") + total(volumes));
+    lblVolumesPendentes->setText(QStringLiteral("Volumes Pendentes: ") + total(volumes - expedicao));
+    lblVolumesEmExpedicao->setText(QStringLiteral("Volumes Em Expedição: ") + total(expedicao));
+}
+
+void TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick(int secao)
+{
+    const int coluna = cdsSaidas->ColunaDoRowSet(secao);
+    if (coluna < 0)
+        return;
+    const qint64 atual = SaidaAtual();
+    OrdenarColuna(*cdsSaidas, cdsSaidas->rowSet().Coluna(coluna).nome);
+    if (atual > 0)
+        posicionarEm(atual);
+}

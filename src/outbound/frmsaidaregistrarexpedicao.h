@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/rowset.h"
+#include "ui/frmpadrao.h"
+
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class RowSetModel;
+class TSaidaVolume;
+
+// Where checked volumes arrive in the expedition area. The operator scans each volume's code
+// (a scanner types it and Enter) and the volume is registered in expedition: its stock moves
+// to the expedition stock, it goes to status 7, its order follows and is released to the ERP.
+// Beside the scan field, the orders that still have volumes on their way to or in expedition,
+// coloured by how far each one is, with totals; filters by state and route.
+class TfrmSaidaRegistrarExpedicao : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CodigoFuncao = 31;
+
+    explicit TfrmSaidaRegistrarExpedicao(const TContextoJanela &contexto);
+    ~TfrmSaidaRegistrarExpedicao() override;
+
+    QLineEdit *edtCodigo;
+    QComboBox *cbbExibir;
+    QComboBox *cbbRota;
+    QGroupBox *grpSaidas;
+    QTableView *dbgSaidas;
+    RowSetModel *cdsSaidas;
+    RowSet cdsRotas;
+    QLabel *lblTotalPedidos;
+    QLabel *lblTotalVolumes;
+    QLabel *lblVolumesPendentes;
+    QLabel *lblVolumesEmExpedicao;
+    // The volume of the last scan, until the field changes.
+    std::unique_ptr<TSaidaVolume> vgVolume;
+
+    // The toolbar's search: the list reloaded with the filters chosen.
+    void Pesquisar() override;
+    // The filter the next refresh applies, from the two lists: "(qtVolumes > qtExpedicao)",
+    // "(qtVolumes = qtExpedicao)" and/or "(cdRota = n)" joined by " and ".
+    QString MontarFiltro();
+    // The cdSaida of the grid's current row; 0 when there is none.
+    qint64 SaidaAtual() const;
+
+    // The row colours: every volume in expedition, some, none.
+    static const QColor CorEmExpedicao;
+    static const QColor CorParcial;
+    static const QColor CorPendente;
+
+protected:
+    void inicializar() override;
+    void DesabilitarCampos() override;
+    void LiberarObjetos() override;
+    bool TeclaPrevia(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void edtCodigoExit();
+    void registrarVolume(const QString &codigo);
+    void AtualizarSaidas();
+    void PreencherRotas();
+    void posicionarEm(qint64 cdSaida);
+    void EscreverTotais();
+    void dbgSaidasTitleClick(int secao);
+
+    bool vlRegistrando = false;
+};
