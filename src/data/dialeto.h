@@ -80,4 +80,7 @@ public:
     // True for the errors after which the whole unit of work may run again: a deadlock
     // victim or a database busy with another writer.
     virtual bool EhConflito(const QSqlError &erro) const = 0;
+    // The connection itself is gone (server stopped or restarted, network down): the statement
+    // never reached the database, and the connection must be opened again.
+    virtual bool EhConexaoPerdida(const QSqlError &erro) const { return erro.type() == QSqlError::ConnectionError; }
 };

@@ -39,6 +39,22 @@ QString DialetoPostgres::InteiroComoTexto(const QString &expressao) const
     return QStringLiteral("CAST(%1 AS VARCHAR)").arg(expressao);
 }
 
+bool DialetoPostgres::EhConexaoPerdida(const QSqlError &erro) const
+{
+    // Class 08 (connection exception) and the administrator's shutdowns (57P01-57P03); a broken
+    // socket reaches the driver without a state, only with libpq's text.
+    const QString estado = erro.nativeErrorCode();
+    if (estado.startsWith(QLatin1String("08")) || estado.startsWith(QLatin1String("57P0")))
+        return true;
+    const QString texto = erro.text();
+    for (const char *marca : {"server closed the connection", "no connection to the server", "connection pointer is NULL",
+                              "terminating connection", "could not connect", "could not send data"}) {
+        if (texto.contains(QLatin1String(marca), Qt::CaseInsensitive))
+            return true;
+    }
+    return Dialeto::EhConexaoPerdida(erro);
+}
+
 bool DialetoPostgres::EhConflito(const QSqlError &erro) const
 {
     // deadlock_detected and serialization_failure

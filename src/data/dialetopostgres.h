@@ -22,6 +22,7 @@ public:
     QString LikeSemCaixa() const override { return QStringLiteral("ILIKE"); }
     QString TravaLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
     bool EhConflito(const QSqlError &erro) const override;
+    bool EhConexaoPerdida(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override
     {

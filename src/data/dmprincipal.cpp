@@ -138,9 +138,37 @@ QString TdmPrincipal::DescricaoBanco() const
     return QStringLiteral("%1, servidor %2, banco %3").arg(vlDialeto->Nome(), NomeServidor(), NomeBanco());
 }
 
-void TdmPrincipal::falhar(const QSqlError &erro) const
+void TdmPrincipal::falhar(const QSqlError &erro, bool principal)
 {
+    const QSqlDatabase db = principal ? cntPrincipal() : FDConnection1();
+    if (principal && vlDialeto && (!db.isOpen() || vlDialeto->EhConexaoPerdida(erro))) {
+        // The driver's words mean little to an operator: the log keeps them, the user reads ours.
+        LogError(QStringLiteral("Conexão perdida com o Banco de Dados: %1").arg(ErroBanco::MensagemDe(erro)));
+        vlReconectar = true;
+        throw ErroBanco(QSqlError(erro.driverText(), MensagemSemConexao, QSqlError::ConnectionError,
+                                  erro.nativeErrorCode()),
+                        false);
+    }
     throw ErroBanco(erro, vlDialeto && vlDialeto->EhConflito(erro));
+}
+
+void TdmPrincipal::reconectarSePreciso()
+{
+    if (!vlReconectar || vlEmTransacao)
+        return;
+    // The statements prepared on the old connection die with it.
+    vlPreparadas[0].clear();
+    vlAvulsa = QSqlQuery();
+    try {
+        abrirConexao(vlNomePrincipal, vlParametros);
+    } catch (const ErroBanco &erro) {
+        LogError(QStringLiteral("Reconexão com o Banco de Dados: %1").arg(erro.Mensagem()));
+        throw ErroBanco(QSqlError(erro.Erro().driverText(), MensagemSemConexao, QSqlError::ConnectionError,
+                                  erro.CodigoNativo()),
+                        false);
+    }
+    vlReconectar = false;
+    LogInfo(QStringLiteral("Conexão com o Banco de Dados restabelecida."));
 }
 
 QString TdmPrincipal::TextoLog(const TConsulta &consulta)
@@ -170,8 +198,10 @@ void TdmPrincipal::LogADOQuery(const TConsulta &pQry)
 QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
 {
     const bool principal = consulta.Conexao() == TConexao::Principal;
-    if (principal)
+    if (principal) {
+        reconectarSePreciso();
         LogDebug(TextoLog(consulta));
+    }
 
     // A statement without parameters runs as it is: nothing to bind, and PostgreSQL prepares
     // neither DDL nor CALL.
@@ -179,7 +209,7 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
         vlAvulsa = QSqlQuery(principal ? cntPrincipal() : FDConnection1());
         vlAvulsa.setForwardOnly(true);
         if (!vlAvulsa.exec(consulta.Sql()))
-            falhar(vlAvulsa.lastError());
+            falhar(vlAvulsa.lastError(), principal);
         return vlAvulsa;
     }
     auto &preparadas = vlPreparadas[principal ? 0 : 1];
@@ -192,7 +222,7 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
         QSqlQuery nova(principal ? cntPrincipal() : FDConnection1());
         nova.setForwardOnly(true);
         if (!nova.prepare(consulta.Sql()))
-            falhar(nova.lastError());
+            falhar(nova.lastError(), principal);
         it = preparadas.insert(consulta.Sql(), nova);
     }
     QSqlQuery &q = it.value();
@@ -201,7 +231,7 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         q.finish();
-        falhar(erro);
+        falhar(erro, principal);
     }
     return q;
 }
@@ -286,6 +316,7 @@ void TdmPrincipal::IniciarTransacao()
 {
     if (vlEmTransacao)
         return;
+    reconectarSePreciso();
     const QString inicio = vlDialeto->ComandoInicioEscrita();
     if (!inicio.isEmpty())
         ExecutarTexto(inicio);

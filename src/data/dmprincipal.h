@@ -13,6 +13,10 @@
 
 class IRelogioSistema;
 
+// What the user reads when the database cannot be reached during work.
+inline const QString MensagemSemConexao = QStringLiteral(
+    "Sem conexão com o Banco de Dados.\r\nVerifique a rede e o servidor e tente novamente.");
+
 // The main data module: the program's two connections to the warehouse database and the one
 // place where statements run. Every statement of the main connection is written to the log
 // at debug level (values of secret parameters masked) before it runs, and a refusal of the
@@ -80,7 +84,9 @@ private:
     bool ConnectSecondary();
     QSqlQuery &executar(const TConsulta &consulta);
     TConsulta consultaPosicional(const QString &sql, const QVariantList &valores, const QString &nome) const;
-    [[noreturn]] void falhar(const QSqlError &erro) const;
+    [[noreturn]] void falhar(const QSqlError &erro, bool principal = true);
+    // After a lost main connection, the next statement outside a transaction opens it again.
+    void reconectarSePreciso();
 
     static constexpr int LimitePreparadas = 1000;
 
@@ -91,6 +97,7 @@ private:
     QHash<QString, QSqlQuery> vlPreparadas[2]; // by text, per connection
     QSqlQuery vlAvulsa;                        // the last statement run without parameters
     bool vlEmTransacao = false;
+    bool vlReconectar = false;
 };
 
 // The main data module of this thread (the first TdmPrincipal created in it): the program

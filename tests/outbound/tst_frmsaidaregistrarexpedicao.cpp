@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTableView>
 
 using namespace apoiosaida;
@@ -160,6 +161,36 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->edtCodigo->text(), QString());
         QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
         QCOMPARE(corDe(100001), TfrmSaidaRegistrarExpedicao::CorEmExpedicao);
+    }
+
+    // The connection lost in the middle of the day (on PostgreSQL the server ends it, as a
+    // restart does): a clear message, the field ready, what was registered before stays, and
+    // the next scan works on a new connection.
+    void conexaoPerdida()
+    {
+        abrir();
+        bipar(QStringLiteral("5000001"));
+        QCOMPARE(erros(), QStringList());
+        if (vlTipo == TipoBancoTeste::Postgres) {
+            QSqlDatabase outra = QSqlDatabase::cloneDatabase(dmPrincipal->cntPrincipal(), QStringLiteral("administrador"));
+            QVERIFY(outra.open());
+            QSqlQuery(outra).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                 "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+            outra.close();
+        } else {
+            dmPrincipal->cntPrincipal().close();
+        }
+        bipar(QStringLiteral("5000002"));
+        QCOMPARE(erros().value(0), MensagemSemConexao);
+        QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
+        QCOMPARE(vlJanela->edtCodigo->text(), QString());
+
+        vlPrincipal->mensagens.Limpar();
+        bipar(QStringLiteral("5000002"));
+        QCOMPARE(erros(), QStringList());
+        QCOMPARE(escalar(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 5000001")), 7);
+        QCOMPARE(escalar(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 5000002")), 7);
+        QCOMPARE(corDe(100001), TfrmSaidaRegistrarExpedicao::CorParcial);
     }
 
     // An empty Enter does nothing, not even a refresh.
