@@ -21,6 +21,8 @@ public:
     QString InteiroComoTexto(const QString &expressao) const override;
     QSqlError IniciarTransacao(QSqlDatabase &db) const override;
     bool EhConflito(const QSqlError &erro) const override;
+    // A file has no connection to lose; the driver reports every refusal as a connection error.
+    bool EhConexaoPerdida(const QSqlError &) const override { return false; }
     QString ConsultaVersaoServidor() const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override;

@@ -141,7 +141,8 @@ QString TdmPrincipal::DescricaoBanco() const
 void TdmPrincipal::falhar(const QSqlError &erro, bool principal)
 {
     const QSqlDatabase db = principal ? cntPrincipal() : FDConnection1();
-    if (principal && vlDialeto && (!db.isOpen() || vlDialeto->EhConexaoPerdida(erro))) {
+    const bool conflito = vlDialeto && vlDialeto->EhConflito(erro);
+    if (principal && vlDialeto && !conflito && (!db.isOpen() || vlDialeto->EhConexaoPerdida(erro))) {
         // The driver's words mean little to an operator: the log keeps them, the user reads ours.
         LogError(QStringLiteral("Conexão perdida com o Banco de Dados: %1").arg(ErroBanco::MensagemDe(erro)));
         vlReconectar = true;
@@ -149,7 +150,7 @@ void TdmPrincipal::falhar(const QSqlError &erro, bool principal)
                                   erro.nativeErrorCode()),
                         false);
     }
-    throw ErroBanco(erro, vlDialeto && vlDialeto->EhConflito(erro));
+    throw ErroBanco(erro, conflito);
 }
 
 void TdmPrincipal::reconectarSePreciso()
