@@ -2,6 +2,7 @@
 
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
+#include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "ui/frmconfigurarestacao.h"
 #include "log/errovexo.h"
@@ -33,7 +34,9 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), futura);
     AdicionarEntrada(carga, QStringLiteral("Registrar &Saída"), futura);
     QMenu *saida = cadastros->addMenu(QStringLiteral("&Saída"));
-    AdicionarEntrada(saida, QStringLiteral("&Integrar com o ERP"), futura);
+    AdicionarEntrada(saida, QStringLiteral("&Integrar com o ERP"), [this] {
+        AbrirJanela<TfrmSaidaIntegrarERP>(QStringLiteral("TfrmSaidaIntegrarERP"), true);
+    });
     AdicionarEntrada(saida, QStringLiteral("&Registrar Volume na Expedição"), [this] {
         AbrirJanela<TfrmSaidaRegistrarExpedicao>(QStringLiteral("TfrmSaidaRegistrarExpedicao"), true);
     });

@@ -49,4 +49,5 @@ target_sources(vexo_ui PRIVATE
 # The outbound windows.
 target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../outbound/frmsaidaregistrarexpedicao.h ${CMAKE_CURRENT_LIST_DIR}/../outbound/frmsaidaregistrarexpedicao.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../outbound/frmsaidaintegrarerp.h ${CMAKE_CURRENT_LIST_DIR}/../outbound/frmsaidaintegrarerp.cpp
 )

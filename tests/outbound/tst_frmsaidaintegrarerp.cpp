@@ -1,0 +1,245 @@
+#include "../ui/janelasteste.h"
+#include "apoiosaida.h"
+#include "data/rowsetmodel.h"
+#include "outbound/frmsaidaintegrarerp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace apoiosaida;
+
+// The ERP window on the demo as ADMINISTRADOR (function 32). Orders in 4, 5 or 6 are listed;
+// 100010 has every volume cancelled (6).
+class TstFrmSaidaIntegrarERP : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstFrmSaidaIntegrarERP(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+private:
+    TipoBancoTeste vlTipo;
+    std::unique_ptr<BancoTeste> vlBanco;
+    std::unique_ptr<PrincipalTeste> vlPrincipal;
+    TfrmSaidaIntegrarERP *vlJanela = nullptr;
+
+    void abrir()
+    {
+        vlPrincipal = std::make_unique<PrincipalTeste>(1);
+        vlPrincipal->resize(1100, 700);
+        vlPrincipal->show();
+        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        vlJanela = vlPrincipal->Abrir<TfrmSaidaIntegrarERP>();
+        vlJanela->ValidarAcesso();
+        vlJanela->parentWidget()->setGeometry(10, 10, 1060, 620);
+    }
+
+    // A shortcut of the main window's toolbar, once the window has the keyboard again (the wait
+    // indicator of the last action gives it back through the event loop).
+    void atalho(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {})
+    {
+        QTRY_VERIFY(vlPrincipal->isActiveWindow());
+        QTest::keyClick(vlPrincipal.get(), tecla, modificadores);
+    }
+
+    // All dates: the date field cleared to its mask, then the toolbar's search.
+    void pesquisarTodas()
+    {
+        vlJanela->edtDataSaida->setFocus();
+        vlJanela->edtDataSaida->selectAll();
+        QTest::keyClick(vlJanela->edtDataSaida, Qt::Key_Delete);
+        atalho(Qt::Key_F5);
+    }
+
+    QList<qint64> listadas() const
+    {
+        QList<qint64> saidas;
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            saidas << vlJanela->cdsSaidas->Valor(i, QStringLiteral("cdSaida")).toLongLong();
+        return saidas;
+    }
+
+    int linhaDe(qint64 saida) const { return int(listadas().indexOf(saida)); }
+
+    // A click on the tick cell of the order.
+    void marcar(qint64 saida)
+    {
+        const int linha = linhaDe(saida);
+        QVERIFY(linha >= 0);
+        const QRect celula = vlJanela->dbgSaidas->visualRect(vlJanela->cdsSaidas->index(linha, 0));
+        QTest::mouseClick(vlJanela->dbgSaidas->viewport(), Qt::LeftButton, {}, celula.center());
+    }
+
+    qint64 liberacoes(qint64 saida) const
+    {
+        return escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP WHERE cdSaida = :p"), {saida});
+    }
+
+    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        vlBanco = std::make_unique<BancoTeste>(vlTipo);
+        vlBanco->Conectar();
+    }
+
+    void cleanup()
+    {
+        vlPrincipal.reset();
+        vlBanco.reset();
+    }
+
+    void listaSoIntegraveisComCores()
+    {
+        abrir();
+        QCOMPARE(vlJanela->windowTitle(), QStringLiteral("Integrar Saída com ERP"));
+        QCOMPARE(vlJanela->vgAtalhos, (QList<TAtalhos>{aSalvar, aPesquisar}));
+        QCOMPARE(vlJanela->edtDataSaida->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+        QCOMPARE(vlJanela->cbbTipo->itemText(0), QStringLiteral("Todos"));
+        QCOMPARE(vlJanela->cbbSetor->itemText(0), QStringLiteral("Todos"));
+        pesquisarTodas();
+        const QList<qint64> saidas = listadas();
+        QVERIFY(saidas.contains(100005));
+        QVERIFY(saidas.contains(100007));
+        QVERIFY(saidas.contains(100010)); // every volume cancelled: its release can be redone
+        QVERIFY(!saidas.contains(100001)); // status 3: found by the search, not listed
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i) {
+            const qint64 status = vlJanela->cdsSaidas->Valor(i, QStringLiteral("cdSaidaStatus")).toLongLong();
+            QVERIFY(status >= 4 && status <= 6);
+            const QColor esperada = status == 4   ? TfrmSaidaIntegrarERP::CorEmExpedicao
+                                    : status == 5 ? TfrmSaidaIntegrarERP::CorFinalizado
+                                                  : TfrmSaidaIntegrarERP::CorCancelado;
+            QCOMPARE(vlJanela->cdsSaidas->data(vlJanela->cdsSaidas->index(i, 1), Qt::BackgroundRole).value<QColor>(), esperada);
+        }
+        QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros: %1").arg(saidas.size()));
+        QStringList titulos;
+        for (int c = 0; c < vlJanela->cdsSaidas->columnCount(); ++c)
+            titulos << vlJanela->cdsSaidas->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titulos, (QStringList{".", "Código", "Data", "Volumes", "Tipo", "Rota", "Cód. Cliente", "Cliente"}));
+
+        // Today's orders of the demo are all still in checking: none to list.
+        vlJanela->edtDataSaida->setText(QStringLiteral("13/12/26"));
+        atalho(Qt::Key_F5);
+        QCOMPARE(vlJanela->cdsSaidas->rowCount(), 0);
+    }
+
+    void liberaAsMarcadas()
+    {
+        abrir();
+        pesquisarTodas();
+        marcar(100005);
+        vlJanela->dbgSaidas->setFocus();
+        vlJanela->dbgSaidas->setCurrentIndex(vlJanela->cdsSaidas->index(linhaDe(100010), 1));
+        QTest::keyClick(vlJanela->dbgSaidas, Qt::Key_Space);
+        SalvarImagem(vlPrincipal.get(), QStringLiteral("frmsaidaintegrarerp"));
+        const qint64 antes5 = liberacoes(100005), antes10 = liberacoes(100010), antes7 = liberacoes(100007);
+        atalho(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList());
+        QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QCOMPARE(liberacoes(100005), antes5 + 1);
+        QCOMPARE(liberacoes(100010), antes10 + 1);
+        QCOMPARE(liberacoes(100007), antes7);
+        // The search ran again: nothing stays ticked.
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            QVERIFY(vlJanela->cdsSaidas->Valor(i, QStringLiteral("Ativo")).toInt() != 1);
+    }
+
+    void semMarcadasNaoChamaNada()
+    {
+        abrir();
+        pesquisarTodas();
+        const qint64 antes = escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP"));
+        atalho(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP")), antes);
+    }
+
+    void todosMarcaEDesmarca()
+    {
+        abrir();
+        pesquisarTodas();
+        QTest::mouseClick(vlJanela->chkTodos, Qt::LeftButton);
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            QCOMPARE(vlJanela->cdsSaidas->Valor(i, QStringLiteral("Ativo")).toInt(), 1);
+        QTest::mouseClick(vlJanela->chkTodos, Qt::LeftButton);
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            QCOMPARE(vlJanela->cdsSaidas->Valor(i, QStringLiteral("Ativo")).toInt(), 0);
+    }
+
+    void falhaDaLiberacao_data()
+    {
+        QTest::addColumn<QList<qint64>>("marcadas");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("duas") << QList<qint64>{100005, 100007} << "[TfrmSaidaIntegrarERP] Alguns pedidos não puderam ser integrados!";
+        QTest::newRow("uma") << QList<qint64>{100005}
+                             << "[TfrmSaidaIntegrarERP] Erro ao tentar Integrar a Saída selecionada com o ERP.\rMensagem: ";
+    }
+
+    // The release fails in the database (its table is gone): one summary error, the others still tried.
+    void falhaDaLiberacao()
+    {
+        QFETCH(QList<qint64>, marcadas);
+        QFETCH(QString, inicio);
+        abrir();
+        pesquisarTodas();
+        for (const qint64 saida : marcadas)
+            marcar(saida);
+        dmPrincipal->ExecuteSql(QStringLiteral("DROP TABLE tbSaidaIntegracaoERP"));
+        atalho(Qt::Key_S, Qt::ControlModifier);
+        const QStringList erros = mensagens(QStringLiteral("Erro"));
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].startsWith(inicio), qPrintable(erros[0]));
+        if (marcadas.size() == 1)
+            QVERIFY(erros[0].size() > inicio.size()); // the server's text follows
+        QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList());
+        QVERIFY(vlJanela->cdsSaidas->rowCount() > 0);
+    }
+
+    void filtroDeCliente_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("erro");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cliente") << "5" << "" << "FARMACIA SANTA LUZIA";
+        QTest::newRow("texto") << "5a" << "[TfrmSaidaIntegrarERP] Código inválido!" << "";
+        QTest::newRow("desconhecido") << "99999" << "Código do Cliente não encontrado!" << "";
+    }
+
+    void filtroDeCliente()
+    {
+        QFETCH(QString, codigo);
+        abrir();
+        vlJanela->edtCodigoCliente->setFocus();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, codigo);
+        QTest::keyClick(vlJanela->edtCodigoCliente, Qt::Key_Return);
+        QTEST(mensagens(QStringLiteral("Erro")).value(0), "erro");
+        QTEST(vlJanela->edtCliente->text(), "nome");
+        if (mensagens(QStringLiteral("Erro")).isEmpty()) {
+            pesquisarTodas();
+            for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+                QCOMPARE(vlJanela->cdsSaidas->Valor(i, QStringLiteral("cdCliente")).toInt(), 5);
+            // Typing another code forgets the customer.
+            QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("1"));
+            QCOMPARE(vlJanela->edtCliente->text(), QString());
+            QVERIFY(!vlJanela->vgCliente);
+        }
+    }
+
+    void dataInvalida()
+    {
+        abrir();
+        vlJanela->edtDataSaida->setText(QStringLiteral("31/02/26"));
+        atalho(Qt::Key_F5);
+        QCOMPARE(mensagens(QStringLiteral("Erro")).value(0).endsWith(QStringLiteral("Data de Saída inválida!")), true);
+        QTRY_VERIFY(vlJanela->edtDataSaida->hasFocus());
+    }
+};
+
+VEXO_TESTE_JANELAS_BANCOS(TstFrmSaidaIntegrarERP)
+#include "tst_frmsaidaintegrarerp.moc"
