@@ -59,6 +59,24 @@ void RowSetModel::DefinirRowSet(RowSet rowSet)
     endResetModel();
 }
 
+void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas)
+{
+    const int coluna = vlRowSet.IndiceObrigatorio(chave);
+    beginResetModel();
+    QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
+    linhas.removeIf([&](const QList<QVariant> &linha) { return CompararValores(linha.at(coluna), valor) == 0; });
+    for (int i = 0; i < novas.QuantidadeLinhas(); ++i) {
+        // By name: the statement of one record may return its columns in another letter case.
+        QList<QVariant> linha;
+        for (int c = 0; c < vlRowSet.QuantidadeColunas(); ++c)
+            linha.append(novas.Valor(i, novas.IndiceObrigatorio(vlRowSet.Coluna(c).nome)));
+        linhas.append(linha);
+    }
+    ordenar();
+    filtrar();
+    endResetModel();
+}
+
 void RowSetModel::DefinirFiltro(const QString &filtro)
 {
     // Read and applied before the model changes: a filter that fails leaves it as it was.

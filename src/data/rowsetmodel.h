@@ -30,6 +30,10 @@ public:
     const QString &IndexFieldNames() const { return vlIndexFieldNames; }
     void DefinirIndexFieldNames(const QString &nomes);
 
+    // Replaces the rows whose column `chave` holds `valor` by `novas` (same columns, possibly
+    // none): one record refreshed without reading the others again. Sorting and filter follow.
+    void SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas);
+
     // The rows shown: those that pass the filter (FiltroRowSet's texts), in the sorted order.
     // The empty text shows every row. Model rows and row-set rows differ while a filter is on;
     // LinhaDoRowSet maps one to the other.

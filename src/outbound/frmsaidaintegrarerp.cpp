@@ -181,6 +181,8 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     dbgSaidas->verticalHeader()->setDefaultSectionSize(dbgSaidas->fontMetrics().height() + 8);
     dbgSaidas->horizontalHeader()->setHighlightSections(false);
     dbgSaidas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Measured on the rows in sight: a list of tens of thousands of orders is not walked for it.
+    dbgSaidas->horizontalHeader()->setResizeContentsPrecision(0);
     dbgSaidas->installEventFilter(this);
     connect(dbgSaidas, &QTableView::clicked, this, &TfrmSaidaIntegrarERP::dbgSaidasCellClick);
     connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -9,6 +9,7 @@
 #include "util/textos.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 const QColor TfrmSaidaRegistrarExpedicao::CorEmExpedicao(53, 255, 53);
 const QColor TfrmSaidaRegistrarExpedicao::CorParcial(255, 255, 81);
 const QColor TfrmSaidaRegistrarExpedicao::CorPendente(Qt::white);
+qint64 TfrmSaidaRegistrarExpedicao::LimiteCargaCompletaMs = 100;
 
 namespace {
 
@@ -131,6 +133,8 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     dbgSaidas->horizontalHeader()->setHighlightSections(false);
     dbgSaidas->horizontalHeader()->setStretchLastSection(false);
     dbgSaidas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Measured on the rows in sight: a list of tens of thousands of orders is not walked for it.
+    dbgSaidas->horizontalHeader()->setResizeContentsPrecision(0);
     connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick);
     auto *grade = new QVBoxLayout(grpSaidas);
@@ -222,6 +226,7 @@ void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
     if (codigo.isEmpty() || vlRegistrando)
         return;
     vlRegistrando = true;
+    vlSaidaBipada = 0;
     std::exception_ptr falha;
     MostrarAguarde();
     try {
@@ -240,7 +245,7 @@ void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
     edtCodigo->setFocus();
     vlRegistrando = false;
     try {
-        AtualizarSaidas();
+        AtualizarSaidas(true, vlSaidaBipada);
     } catch (...) {
         if (!falha)
             falha = std::current_exception();
@@ -252,6 +257,7 @@ void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
 void TfrmSaidaRegistrarExpedicao::registrarVolume(const QString &codigo)
 {
     vgVolume = TSaidaVolume::PegarVolume(codigo);
+    vlSaidaBipada = vgVolume->CodigoSaida();
     // Reading the order fails before anything is written when it no longer exists.
     posicionarEm(vgVolume->Saida()->Codigo);
     PrepararHistorico();
@@ -280,17 +286,29 @@ QString TfrmSaidaRegistrarExpedicao::MontarFiltro()
     return filtro;
 }
 
-void TfrmSaidaRegistrarExpedicao::AtualizarSaidas()
+void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaida)
 {
     const qint64 atual = SaidaAtual();
     const QString filtro = MontarFiltro();
-    RowSet linhas = TSaida::ListarVolumesEmExpedicao();
-    for (const ColunaSaida &coluna : ColunasSaidas) {
-        ColunaRowSet &c = linhas.Coluna(QString::fromLatin1(coluna.nome));
-        c.rotulo = QString::fromUtf8(coluna.titulo);
-        c.formato = QString::fromLatin1(coluna.formato);
+    // A warehouse with tens of thousands of open orders takes a long time to read whole: then a
+    // scan reads only its own order, and the toolbar's search the whole list.
+    const bool soASaida = pAposBipe && vlMsUltimaCarga >= LimiteCargaCompletaMs
+                          && cdsSaidas->rowSet().QuantidadeColunas() > 0;
+    if (soASaida) {
+        if (pCdSaida > 0)
+            cdsSaidas->SubstituirLinhas(QStringLiteral("cdSaida"), pCdSaida, TSaida::ListarVolumesEmExpedicao(pCdSaida));
+    } else {
+        QElapsedTimer carga;
+        carga.start();
+        RowSet linhas = TSaida::ListarVolumesEmExpedicao();
+        for (const ColunaSaida &coluna : ColunasSaidas) {
+            ColunaRowSet &c = linhas.Coluna(QString::fromLatin1(coluna.nome));
+            c.rotulo = QString::fromUtf8(coluna.titulo);
+            c.formato = QString::fromLatin1(coluna.formato);
+        }
+        cdsSaidas->DefinirRowSet(std::move(linhas));
+        vlMsUltimaCarga = carga.elapsed();
     }
-    cdsSaidas->DefinirRowSet(std::move(linhas));
     // The customer's name takes the room the numbers leave.
     dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
                                                         QHeaderView::Stretch);

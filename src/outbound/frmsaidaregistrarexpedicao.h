@@ -54,6 +54,9 @@ public:
     static const QColor CorEmExpedicao;
     static const QColor CorParcial;
     static const QColor CorPendente;
+    // From this reading time on, a scan refreshes only its order's row; the toolbar's search
+    // always reads the whole list.
+    static qint64 LimiteCargaCompletaMs;
 
 protected:
     void inicializar() override;
@@ -65,11 +68,16 @@ protected:
 private:
     void edtCodigoExit();
     void registrarVolume(const QString &codigo);
-    void AtualizarSaidas();
+    // The whole list again; or, after a scan on a list that takes long to read, only the row of
+    // the order scanned (pCdSaida; 0 when the code named no volume: nothing to read again).
+    void AtualizarSaidas(bool pAposBipe = false, qint64 pCdSaida = 0);
     void PreencherRotas();
     void posicionarEm(qint64 cdSaida);
     void EscreverTotais();
     void dbgSaidasTitleClick(int secao);
 
     bool vlRegistrando = false;
+    qint64 vlSaidaBipada = 0;
+    // How long the last reading of the whole list took.
+    qint64 vlMsUltimaCarga = 0;
 };

@@ -193,6 +193,32 @@ private Q_SLOTS:
         QCOMPARE(corDe(100001), TfrmSaidaRegistrarExpedicao::CorParcial);
     }
 
+    // A list that takes long to read whole: a scan refreshes only its own order's row (others'
+    // changes wait for the toolbar's search), with the totals and the filter kept.
+    void listaGrandeAtualizaSoASaidaBipada()
+    {
+        TfrmSaidaRegistrarExpedicao::LimiteCargaCompletaMs = 0;
+        abrir();
+        vlJanela->cbbExibir->setCurrentText(QStringLiteral("Pendentes"));
+        QTest::keyClick(vlPrincipal.get(), Qt::Key_F5);
+        const int pendentes = vlJanela->cdsSaidas->rowCount();
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 7 WHERE cdSaida = 100002"));
+        for (const char *codigo : {"5000001", "5000002", "5000003"})
+            bipar(QString::fromLatin1(codigo));
+        TfrmSaidaRegistrarExpedicao::LimiteCargaCompletaMs = 100;
+        QCOMPARE(erros(), QStringList());
+        // 100001 is now wholly in expedition and leaves the pending list; 100002 waits.
+        QCOMPARE(linhaDe(100001), -1);
+        QVERIFY(linhaDe(100002) >= 0);
+        QCOMPARE(vlJanela->cdsSaidas->rowCount(), pendentes - 1);
+        QCOMPARE(vlJanela->lblTotalPedidos->text(), QStringLiteral("Total de Pedidos: %1").arg(pendentes - 1));
+        vlJanela->cbbExibir->setCurrentText(QStringLiteral("Todos"));
+        QTRY_VERIFY(vlPrincipal->isActiveWindow());
+        QTest::keyClick(vlPrincipal.get(), Qt::Key_F5);
+        QCOMPARE(corDe(100001), TfrmSaidaRegistrarExpedicao::CorEmExpedicao);
+        QCOMPARE(corDe(100002), TfrmSaidaRegistrarExpedicao::CorEmExpedicao);
+    }
+
     // An empty Enter does nothing, not even a refresh.
     void campoVazioNaoFazNada()
     {

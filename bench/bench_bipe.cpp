@@ -1,0 +1,157 @@
+// vexo-bench-bipe: the operator's wait at the registration window, from the Enter of a scan to
+// the window showing the refreshed list, on the demo database and on a large one (SQLite).
+//   vexo-bench-bipe [--volumes 1000000] [--amostras 100] [--pasta DIR]
+// Databases are made in DIR (a temporary folder by default) and reused when present; the
+// large one is the same vexo-bench-registro builds there.
+
+#include "access/usuario.h"
+#include "app/criadordemo.h"
+#include "app/frmprincipal.h"
+#include "data/dmprincipal.h"
+#include "data/rowsetmodel.h"
+#include "outbound/frmsaidaregistrarexpedicao.h"
+#include "outbound/saida.h"
+#include "ui/aplicacaovexo.h"
+#include "ui/servicoarquivoqt.h"
+#include "ui/servicomensagemjanelaqt.h"
+#include "ui/servicosomqt.h"
+#include "ui/servicourlqt.h"
+#include "ui/autorizador.h"
+#include "util/diretorioprograma.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+QTextStream saida(stdout);
+
+QString argumento(const QStringList &args, const QString &nome, const QString &padrao)
+{
+    const qsizetype i = args.indexOf(nome);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : padrao;
+}
+
+struct Medida
+{
+    double mediana = 0;
+    double p95 = 0;
+};
+
+Medida medida(QList<double> tempos)
+{
+    std::sort(tempos.begin(), tempos.end());
+    if (tempos.isEmpty())
+        return {};
+    return {tempos.at(tempos.size() / 2), tempos.at(qMin(tempos.size() - 1, qsizetype(tempos.size() * 0.95)))};
+}
+
+// Refusals are counted, not shown: a box would stop the measurement.
+class MensagensContadas : public IServicoMensagemJanela
+{
+public:
+    void Erro(const QString &texto, const QString &) override { erros.append(texto); }
+    void Informacao(const QString &, const QString &) override {}
+    void Aviso(const QString &, const QString &) override {}
+    bool Pergunta(const QString &, const QString &) override { return true; }
+    bool Confirmar(const QString &, const QString &, TIconeMensagem) override { return true; }
+    QStringList erros;
+};
+
+class AutorizadorNenhum : public IAutorizador
+{
+public:
+    std::unique_ptr<TUsuario> SolicitarAutorizacao(TFabricaJanelas &, QWidget *) override { return nullptr; }
+};
+
+void medir(TAplicacaoVexo &app, const QString &dir, const QString &nome, int amostras)
+{
+    DefinirDiretorioPrograma(dir);
+    TdmPrincipal dm;
+    dmPrincipal = &dm;
+    dm.Conectar();
+    MensagensContadas mensagens;
+    app.DefinirMensagens(&mensagens);
+    TServicoArquivoQt arquivos;
+    TServicoSomQt som;
+    TServicoUrlQt url;
+    AutorizadorNenhum autorizador;
+    TfrmPrincipal principal(dm, TServicosJanela{mensagens, arquivos, som, url, autorizador});
+    principal.vgUsuario = TUsuario::PegarUsuario(3);
+
+    // Volumes checked and waiting, spread over the orders.
+    const RowSet prontos = dm.GetDataSet(
+        QStringLiteral("SELECT cdVolume FROM tbSaidaVolume WHERE cdVolumeStatus = 6 ORDER BY cdVolume DESC"), {});
+    std::unique_ptr<TfrmSaidaRegistrarExpedicao> janela = principal.Fabrica().Criar<TfrmSaidaRegistrarExpedicao>();
+    janela->resize(1000, 600);
+    janela->show();
+    janela->activateWindow();
+    QTest::qWaitForWindowActive(janela.get());
+
+    QList<double> bipes, recargas;
+    const int total = qMin(amostras, prontos.QuantidadeLinhas());
+    for (int i = 0; i < total; ++i) {
+        janela->edtCodigo->setText(QString::number(prontos.Inteiro(i, QStringLiteral("cdVolume"))));
+        QElapsedTimer relogio;
+        relogio.start();
+        QTest::keyClick(janela->edtCodigo, Qt::Key_Return);
+        // Painted: what the operator sees.
+        QCoreApplication::processEvents();
+        bipes.append(relogio.nsecsElapsed() / 1e6);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        janela->Pesquisar();
+        QCoreApplication::processEvents();
+        recargas.append(relogio.nsecsElapsed() / 1e6);
+    }
+    const Medida b = medida(bipes);
+    const Medida r = medida(recargas);
+    saida << QStringLiteral("%1: %2 bipes, %3 recusados; Enter até a lista atualizada: mediana %4 ms, p95 %5 ms; "
+                            "recarga da lista (%6 pedidos): mediana %7 ms")
+                 .arg(nome)
+                 .arg(total)
+                 .arg(mensagens.erros.size())
+                 .arg(b.mediana, 0, 'f', 2)
+                 .arg(b.p95, 0, 'f', 2)
+                 .arg(janela->cdsSaidas->rowCount())
+                 .arg(r.mediana, 0, 'f', 2)
+          << Qt::endl;
+    janela.reset();
+    app.DefinirMensagens(nullptr);
+    principal.vgUsuario.reset();
+    dmPrincipal = nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TAplicacaoVexo app(argc, argv);
+    const QStringList args = app.arguments();
+    const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();
+    const int amostras = argumento(args, QStringLiteral("--amostras"), QStringLiteral("100")).toInt();
+    QTemporaryDir temporaria;
+    const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
+    try {
+        for (const qint64 volumes : {qint64(0), grande}) {
+            const QString dir = pasta + (volumes ? QStringLiteral("/sqlite-%1").arg(volumes) : QStringLiteral("/sqlite-demo"));
+            if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
+                TCriadorDemo::Criar(dir, volumes);
+            medir(app, dir, volumes ? QStringLiteral("SQLite, demo + %1 volumes").arg(volumes) : QStringLiteral("SQLite, demo"),
+                  amostras);
+        }
+    } catch (const std::exception &erro) {
+        saida << "Falha: " << QString::fromUtf8(erro.what()) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
