@@ -9,7 +9,7 @@
 #include "transport/frmclientepesquisar.h"
 #include "ui/converteredit.h"
 #include "ui/delegatecheck.h"
-#include "ui/delegategrade.h"
+#include "ui/gradelista.h"
 #include "util/ordenarcoluna.h"
 #include "util/textos.h"
 
@@ -58,19 +58,6 @@ const ColunaGrade Colunas[] = {
     {"nmCliente", "Cliente", "", true},
     {"cdSaidaStatus", "Status", "", false},
 };
-
-QWidget *legenda(const QColor &cor, const QString &texto, QWidget *pai)
-{
-    auto *item = new QWidget(pai);
-    auto *linha = new QHBoxLayout(item);
-    linha->setContentsMargins(0, 0, 0, 0);
-    auto *amostra = new QLabel(item);
-    amostra->setFixedSize(18, 14);
-    amostra->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a8290;").arg(cor.name()));
-    linha->addWidget(amostra);
-    linha->addWidget(new QLabel(texto, item));
-    return item;
-}
 
 // The search's rows with the tick column first and only the columns the grid needs.
 RowSet linhasDaGrade(const RowSet &encontradas)
@@ -171,18 +158,8 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
         default: return QColor();
         }
     });
-    dbgSaidas->setModel(cdsSaidas);
-    dbgSaidas->setItemDelegate(new TDelegateGrade(dbgSaidas));
+    PrepararGradeLista(dbgSaidas, cdsSaidas);
     dbgSaidas->setItemDelegateForColumn(0, new TDelegateCheck(dbgSaidas));
-    dbgSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgSaidas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgSaidas->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgSaidas->verticalHeader()->hide();
-    dbgSaidas->verticalHeader()->setDefaultSectionSize(dbgSaidas->fontMetrics().height() + 8);
-    dbgSaidas->horizontalHeader()->setHighlightSections(false);
-    dbgSaidas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Measured on the rows in sight: a list of tens of thousands of orders is not walked for it.
-    dbgSaidas->horizontalHeader()->setResizeContentsPrecision(0);
     dbgSaidas->installEventFilter(this);
     connect(dbgSaidas, &QTableView::clicked, this, &TfrmSaidaIntegrarERP::dbgSaidasCellClick);
     connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -201,11 +178,11 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     rodape->addSpacing(20);
     rodape->addWidget(lblTotalRegistros);
     rodape->addStretch();
-    rodape->addWidget(legenda(CorEmExpedicao, QStringLiteral("Em Expedição"), this));
+    rodape->addWidget(ItemLegenda(CorEmExpedicao, QStringLiteral("Em Expedição"), this));
     rodape->addSpacing(10);
-    rodape->addWidget(legenda(CorFinalizado, QStringLiteral("Finalizado"), this));
+    rodape->addWidget(ItemLegenda(CorFinalizado, QStringLiteral("Finalizado"), this));
     rodape->addSpacing(10);
-    rodape->addWidget(legenda(CorCancelado, QStringLiteral("Cancelado"), this));
+    rodape->addWidget(ItemLegenda(CorCancelado, QStringLiteral("Cancelado"), this));
 
     auto *geral = new QVBoxLayout(this);
     geral->addLayout(filtros);

@@ -4,7 +4,7 @@
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
 #include "transport/rota.h"
-#include "ui/delegategrade.h"
+#include "ui/gradelista.h"
 #include "util/ordenarcoluna.h"
 #include "util/textos.h"
 
@@ -50,19 +50,6 @@ const ColunaSaida ColunasSaidas[] = {
     {"qtConferidos", "Conferidos", "#,##0"},
     {"qtExpedicao", "Em Expedição", "#,##0"},
 };
-
-QWidget *legenda(const QColor &cor, const QString &texto, QWidget *pai)
-{
-    auto *item = new QWidget(pai);
-    auto *linha = new QHBoxLayout(item);
-    linha->setContentsMargins(0, 0, 0, 0);
-    auto *amostra = new QLabel(item);
-    amostra->setFixedSize(18, 14);
-    amostra->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a8290;").arg(cor.name()));
-    linha->addWidget(amostra);
-    linha->addWidget(new QLabel(texto, item));
-    return item;
-}
 
 QString total(double valor)
 {
@@ -122,19 +109,7 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
             return CorEmExpedicao;
         return expedicao > 0 ? CorParcial : CorPendente;
     });
-    dbgSaidas->setModel(cdsSaidas);
-    dbgSaidas->setItemDelegate(new TDelegateGrade(dbgSaidas));
-    dbgSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgSaidas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgSaidas->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgSaidas->verticalHeader()->hide();
-    dbgSaidas->verticalHeader()->setDefaultSectionSize(dbgSaidas->fontMetrics().height() + 8);
-    dbgSaidas->horizontalHeader()->setSectionsClickable(true);
-    dbgSaidas->horizontalHeader()->setHighlightSections(false);
-    dbgSaidas->horizontalHeader()->setStretchLastSection(false);
-    dbgSaidas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Measured on the rows in sight: a list of tens of thousands of orders is not walked for it.
-    dbgSaidas->horizontalHeader()->setResizeContentsPrecision(0);
+    PrepararGradeLista(dbgSaidas, cdsSaidas);
     connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick);
     auto *grade = new QVBoxLayout(grpSaidas);
@@ -157,9 +132,9 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     // The legend beside the filters, one colour per line.
     auto *cores = new QVBoxLayout;
     cores->setSpacing(2);
-    cores->addWidget(legenda(CorPendente, QStringLiteral("Pendente (Total)"), this));
-    cores->addWidget(legenda(CorParcial, QStringLiteral("Pendente (Parcial)"), this));
-    cores->addWidget(legenda(QColor(128, 255, 0), QStringLiteral("Em Expedição"), this));
+    cores->addWidget(ItemLegenda(CorPendente, QStringLiteral("Pendente (Total)"), this));
+    cores->addWidget(ItemLegenda(CorParcial, QStringLiteral("Pendente (Parcial)"), this));
+    cores->addWidget(ItemLegenda(QColor(128, 255, 0), QStringLiteral("Em Expedição"), this));
     topo->addLayout(cores);
 
     auto *geral = new QVBoxLayout(this);

@@ -18,6 +18,7 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/fabricajanelas.h
     ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.h ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/delegategrade.h ${CMAKE_CURRENT_LIST_DIR}/delegategrade.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gradelista.h ${CMAKE_CURRENT_LIST_DIR}/gradelista.cpp
     # The search dialogs.
     ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.cpp
