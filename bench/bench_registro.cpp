@@ -6,7 +6,8 @@
 // For each database and size it prints the median and 95th percentile of a registration, the
 // ratio of a registration to a bare transaction that makes the same row writes without the
 // program, and the ratio of the large to the small median; then the same for the order search
-// by code and by route and date. The databases stay in DIR and are reused when present.
+// by code and by route and day (with the orders it finds: a working day holds as many at any
+// size). The databases stay in DIR and are reused when present.
 
 #include "access/historico.h"
 #include "app/criadordemo.h"
@@ -115,6 +116,7 @@ void registroNu(QSqlDatabase &db, qint64 volume, qint64 saidaCodigo, bool sqlite
 struct Resultado
 {
     Medida registro, nu, porCodigo, porRotaData;
+    double saidasPorRotaData = 0; // orders a search by route and day finds, on average
 };
 
 Resultado medirBanco(const QString &pasta, int amostras)
@@ -145,7 +147,18 @@ Resultado medirBanco(const QString &pasta, int amostras)
         registroNu(db, volumes.Inteiro(i + 1, QStringLiteral("cdVolume")), volumes.Inteiro(i + 1, QStringLiteral("cdSaida")), sqlite);
         nu << t.nsecsElapsed() / 1e6;
     }
-    const QDate hoje = QDate::currentDate();
+    // The last five working days of the warehouse, from its newest orders: each day holds the
+    // same number of orders at any size, so a route and day is the same work.
+    const RowSet recentes = dm.GetDataSet(QStringLiteral("SELECT dtSaida FROM tbSaida WHERE cdSaida > "
+                                                         "(SELECT MAX(cdSaida) - 3000 FROM tbSaida) ORDER BY cdSaida DESC"),
+                                          {});
+    QList<QDate> dias;
+    for (int i = 0; i < recentes.QuantidadeLinhas() && dias.size() < 5; ++i) {
+        const QDate dia = recentes.DataHora(i, QStringLiteral("dtSaida")).date();
+        if (!dias.contains(dia))
+            dias << dia;
+    }
+    qint64 linhas = 0;
     for (int i = 0; i < 40 && i < volumes.QuantidadeLinhas(); ++i) {
         TSaida::Filtro f;
         f.codigo = volumes.Texto(i, QStringLiteral("cdSaida"));
@@ -155,11 +168,13 @@ Resultado medirBanco(const QString &pasta, int amostras)
         codigo << t.nsecsElapsed() / 1e6;
         TSaida::Filtro g;
         g.rotaInicial = QString::number(1 + i % 5);
-        g.dataInicial = hoje.addDays(-(i % 30) - 1).toString(QStringLiteral("dd/MM/yyyy"));
+        if (!dias.isEmpty())
+            g.dataInicial = dias.at((i / 5) % dias.size()).toString(QStringLiteral("dd/MM/yyyy"));
         t.restart();
-        TSaida::Pesquisar(g);
+        linhas += TSaida::Pesquisar(g).QuantidadeLinhas();
         rotaData << t.nsecsElapsed() / 1e6;
     }
+    r.saidasPorRotaData = rotaData.isEmpty() ? 0 : double(linhas) / rotaData.size();
     r.registro = medir(programa);
     r.nu = medir(nu);
     r.porCodigo = medir(codigo);
@@ -246,11 +261,13 @@ int main(int argc, char **argv)
                              .arg(r[i].nu.mediana, 0, 'f', 2)
                              .arg(r[i].registro.mediana / r[i].nu.mediana, 0, 'f', 2)
                       << Qt::endl;
-                saida << QStringLiteral("  pesquisa por código: mediana %1 ms, p95 %2 ms; por rota e data: mediana %3 ms, p95 %4 ms")
+                saida << QStringLiteral("  pesquisa por código: mediana %1 ms, p95 %2 ms; por rota e data: mediana %3 ms, "
+                                        "p95 %4 ms, %5 saídas por pesquisa")
                              .arg(r[i].porCodigo.mediana, 0, 'f', 2)
                              .arg(r[i].porCodigo.p95, 0, 'f', 2)
                              .arg(r[i].porRotaData.mediana, 0, 'f', 2)
                              .arg(r[i].porRotaData.p95, 0, 'f', 2)
+                             .arg(r[i].saidasPorRotaData, 0, 'f', 1)
                       << Qt::endl;
             }
             saida << nome

@@ -9,29 +9,138 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 namespace {
 
-// A prepared INSERT run row by row; errors become ErroBanco.
+// How the rows of a batch travel in one statement.
+enum class Envio {
+    Linhas,  // INSERT ... VALUES (...), (...): a parameter per value
+    Vetores, // PostgreSQL: INSERT ... SELECT ... FROM unnest(...): one array parameter per column
+};
+
+// An array literal of PostgreSQL ("{1,NULL,\"text\"}") with the values of one column.
+QString vetor(const QList<QVariantList> &linhas, qsizetype inicio, qsizetype fim, int coluna)
+{
+    QString texto = QStringLiteral("{");
+    for (qsizetype i = inicio; i < fim; ++i) {
+        if (i > inicio)
+            texto += QLatin1Char(',');
+        const QVariant &valor = linhas.at(i).at(coluna);
+        if (valor.isNull()) {
+            texto += QStringLiteral("NULL");
+        } else if (valor.typeId() == QMetaType::QDateTime) {
+            // The local time as the program keeps it, whatever the time zone of this session.
+            texto += QLatin1Char('"') + valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
+                     QLatin1Char('"');
+        } else if (valor.typeId() == QMetaType::QString) {
+            QString t = valor.toString();
+            t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            texto += QLatin1Char('"') + t + QLatin1Char('"');
+        } else {
+            texto += valor.toString();
+        }
+    }
+    return texto + QLatin1Char('}');
+}
+
+// The rows of one table, kept until written a batch at a time, so that a server sees a round trip
+// per batch and not per row. As a VALUES list, the rows go in statements of a power-of-two number
+// of rows, the largest first (a table needs a handful of prepared statements whatever the count);
+// as arrays, in one statement. Errors become ErroBanco.
 class Insercao
 {
 public:
-    Insercao(QSqlDatabase &db, const QString &sql, qint64 &contador) : vlConsulta(db), vlContador(contador)
+    // tabela names the table and its columns, linha is a row of the VALUES list whose ? markers
+    // take the values given, tipos are their SQL types; a statement holds at most
+    // maximoParametros markers.
+    Insercao(QSqlDatabase &db, const QString &tabela, const QString &linha, const QStringList &tipos, Envio envio,
+             int maximoParametros, qint64 &contador)
+        : vlDb(db), vlTabela(tabela), vlLinha(linha), vlTipos(tipos), vlEnvio(envio), vlContador(contador)
     {
-        if (!vlConsulta.prepare(sql))
-            throw ErroBanco(vlConsulta.lastError(), false);
+        Q_ASSERT(linha.count(QLatin1Char('?')) == tipos.size());
+        while (vlMaximoLinhas * 2 * tipos.size() <= maximoParametros && vlMaximoLinhas < 1024)
+            vlMaximoLinhas *= 2;
     }
 
-    void operator()(const QVariantList &valores)
+    void operator()(QVariantList valores)
     {
-        for (int i = 0; i < valores.size(); ++i)
-            vlConsulta.bindValue(i, valores.at(i));
-        if (!vlConsulta.exec())
-            throw ErroBanco(vlConsulta.lastError(), false);
+        vlPendentes.append(std::move(valores));
         ++vlContador;
     }
 
+    qsizetype Pendentes() const { return vlPendentes.size(); }
+
+    void Gravar()
+    {
+        qsizetype inicio = 0;
+        while (inicio < vlPendentes.size()) {
+            qsizetype linhas = vlPendentes.size() - inicio;
+            QSqlQuery *q = nullptr;
+            if (vlEnvio == Envio::Vetores) {
+                q = &comando(0);
+                for (int c = 0; c < vlTipos.size(); ++c)
+                    q->bindValue(c, vetor(vlPendentes, inicio, inicio + linhas, c));
+            } else {
+                int n = vlMaximoLinhas;
+                while (n > linhas)
+                    n /= 2;
+                linhas = n;
+                q = &comando(n);
+                int posicao = 0;
+                for (qsizetype i = inicio; i < inicio + linhas; ++i) {
+                    for (const QVariant &valor : std::as_const(vlPendentes.at(i)))
+                        q->bindValue(posicao++, valor);
+                }
+            }
+            if (!q->exec())
+                throw ErroBanco(q->lastError(), false);
+            inicio += linhas;
+        }
+        vlPendentes.clear();
+    }
+
 private:
-    QSqlQuery vlConsulta;
+    // The statement for that many rows of a VALUES list, or (0) the one that takes arrays.
+    QSqlQuery &comando(int linhas)
+    {
+        std::unique_ptr<QSqlQuery> &q = vlComandos[linhas];
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(vlDb);
+            QString sql = QStringLiteral("INSERT INTO %1 ").arg(vlTabela);
+            if (linhas == 0) {
+                // (?, 1, ?) becomes
+                // SELECT u.c1, 1, u.c2 FROM unnest(CAST(? AS T1[]), CAST(? AS T2[])) AS u (c1, c2).
+                QString selecao = vlLinha.mid(1, vlLinha.size() - 2);
+                QStringList vetores, nomes;
+                for (int c = 0; c < vlTipos.size(); ++c) {
+                    nomes << QStringLiteral("c%1").arg(c + 1);
+                    selecao.replace(selecao.indexOf(QLatin1Char('?')), 1, QStringLiteral("u.c%1").arg(c + 1));
+                    vetores << QStringLiteral("CAST(? AS %1[])").arg(vlTipos.at(c));
+                }
+                sql += QStringLiteral("SELECT %1 FROM unnest(%2) AS u (%3)")
+                           .arg(selecao, vetores.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", ")));
+            } else {
+                sql += QStringLiteral("VALUES ");
+                for (int i = 0; i < linhas; ++i)
+                    sql += (i == 0 ? QString() : QStringLiteral(", ")) + vlLinha;
+            }
+            if (!q->prepare(sql))
+                throw ErroBanco(q->lastError(), false);
+        }
+        return *q;
+    }
+
+    QSqlDatabase vlDb;
+    QString vlTabela;
+    QString vlLinha;
+    QStringList vlTipos;
+    Envio vlEnvio;
+    int vlMaximoLinhas = 1;
+    std::map<int, std::unique_ptr<QSqlQuery>> vlComandos;
+    QList<QVariantList> vlPendentes;
     qint64 &vlContador;
 };
 
@@ -86,42 +195,60 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
     if (clientes.isEmpty())
         throw ErroVexo(QStringLiteral("O banco não tem clientes com rota: crie-o com os dados de demonstração antes."));
 
+    // PostgreSQL's driver sends parameter values inside the text of its EXECUTE, where the server
+    // parses each one: a column of a batch goes as one array. SQLite binds values in the
+    // statement and takes a VALUES list of at most 999 of them in any version; other servers
+    // take a couple of thousand.
+    const Envio envio = db.driverName() == QLatin1String("QPSQL") ? Envio::Vetores : Envio::Linhas;
+    const int maximoParametros = sqlite ? 999 : 2000;
+    const QList<QDate> dias = Dias(volumes, QDate::currentDate());
+
     if (!db.transaction())
         throw ErroBanco(db.lastError(), false);
     try {
-        Insercao saida(db, QStringLiteral("INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, "
-                                          "cdCliente, cdCarga, DataHoraProcessamento) VALUES (?, ?, ?, ?, ?, ?, NULL, ?)"),
-                       r.linhas);
-        Insercao saidaProduto(db, QStringLiteral("INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) "
-                                                 "VALUES (?, ?, ?, 1)"),
-                              r.linhas);
-        Insercao volume(db, QStringLiteral("INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
-                                           "cdVolumeStatus, cdCaixa) VALUES (?, ?, ?, ?, ?, NULL)"),
-                        r.linhas);
-        Insercao volumeProduto(db, QStringLiteral("INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, "
-                                                  "qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) "
-                                                  "VALUES (?, ?, ?, ?, 1, ?, 0, 3, ?)"),
-                               r.linhas);
-        Insercao volumeLote(db, QStringLiteral("INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
-                                               "qtSolicitada, qtAtendida) VALUES (?, ?, ?, ?, ?, ?)"),
-                            r.linhas);
-        Insercao reserva(db, QStringLiteral("INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, "
-                                            "cdReservaMotivo, cdRegistro, qtReservada) VALUES (NULL, ?, ?, ?, 1, ?, ?)"),
-                         r.linhas);
-        Insercao historico(db, QStringLiteral("INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
-                                              "VALUES (?, 7, ?, ?)"),
-                           r.linhas);
+        auto tabela = [&](const char *nome, const char *linha, const char *tipos) {
+            return std::make_unique<Insercao>(db, QString::fromLatin1(nome), QString::fromLatin1(linha),
+                                              QString::fromLatin1(tipos).split(QLatin1Char(' ')), envio,
+                                              maximoParametros, r.linhas);
+        };
+        const auto saida = tabela("tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, "
+                                  "cdCarga, DataHoraProcessamento)",
+                                  "(?, ?, ?, ?, ?, ?, NULL, ?)",
+                                  "BIGINT TIMESTAMP VARCHAR INTEGER INTEGER INTEGER TIMESTAMP");
+        const auto saidaProduto = tabela("tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem)",
+                                         "(?, ?, ?, 1)", "BIGINT BIGINT INTEGER");
+        const auto volume = tabela("tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)",
+                                   "(?, ?, ?, ?, ?, NULL)", "BIGINT BIGINT INTEGER INTEGER INTEGER");
+        const auto volumeProduto = tabela("tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, "
+                                          "qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora)",
+                                          "(?, ?, ?, ?, 1, ?, 0, 3, ?)",
+                                          "BIGINT BIGINT INTEGER INTEGER INTEGER TIMESTAMP");
+        const auto volumeLote = tabela("tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                                       "qtSolicitada, qtAtendida)",
+                                       "(?, ?, ?, ?, ?, ?)", "BIGINT INTEGER INTEGER INTEGER INTEGER INTEGER");
+        const auto reserva = tabela("tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, "
+                                    "cdReservaMotivo, cdRegistro, qtReservada)",
+                                    "(NULL, ?, ?, ?, 1, ?, ?)", "INTEGER INTEGER INTEGER BIGINT INTEGER");
+        const auto historico = tabela("tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora)",
+                                      "(?, 7, ?, ?)", "BIGINT INTEGER TIMESTAMP");
+        // Parents before their lines: the foreign keys are checked row by row.
+        auto gravar = [&] {
+            for (Insercao *t : {saida.get(), saidaProduto.get(), volume.get(), volumeProduto.get(), volumeLote.get(),
+                                reserva.get(), historico.get()})
+                t->Gravar();
+        };
 
         qint64 cdSaida = maximo(db, QStringLiteral("SELECT MAX(cdSaida) FROM tbSaida")) + 1;
         qint64 cdVolume = maximo(db, QStringLiteral("SELECT MAX(cdVolume) FROM tbSaidaVolume")) + 1;
         QHash<int, qint64> expedicao; // lot -> units registered in expedition
-        const QDateTime agora = QDateTime::currentDateTime();
 
         while (r.volumes < volumes) {
             const int quantos = int(qMin<qint64>(1 + aleatorio.bounded(8), volumes - r.volumes));
             const int tipo = aleatorio.bounded(10) == 0 ? TSaidaStatus::TipoCrossDocking : TSaidaStatus::TipoPedido;
-            const QDateTime quando = agora.addSecs(-qint64(aleatorio.bounded(365 * 24 * 3600)));
-            // The state of the order: most orders of a year are delivered.
+            // The day by the volumes already shipped (the same number each day), any time of the shift.
+            const QDate dia = dias.at(qsizetype(r.volumes * dias.size() / volumes));
+            const QDateTime quando = QDateTime(dia, QTime(7, 0)).addSecs(aleatorio.bounded(12 * 3600));
+            // The state of the order: most orders are delivered.
             const int sorteio = aleatorio.bounded(100);
             QList<int> status;
             for (int n = 0; n < quantos; ++n) {
@@ -143,13 +270,13 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                 status << s;
             }
             const int statusSaida = TSaidaStatus::StatusPelosVolumes(tipo, status, TSaidaStatus::EmSeparacao);
-            saida({cdSaida, data(quando), QStringLiteral("NF-%1").arg(cdSaida), tipo, statusSaida,
+            (*saida)({cdSaida, data(quando), QStringLiteral("NF-%1").arg(cdSaida), tipo, statusSaida,
                    clientes.at(aleatorio.bounded(int(clientes.size()))), data(quando)});
 
             QHash<qint64, int> produtosDaSaida;
             for (int n = 0; n < quantos; ++n) {
                 const int s = status.at(n);
-                volume({cdVolume, cdSaida, n + 1, aleatorio.bounded(2), s});
+                (*volume)({cdVolume, cdSaida, n + 1, aleatorio.bounded(2), s});
                 const int itens = 1 + aleatorio.bounded(5); // one to five lots
                 QList<qint64> produtosDoVolume;
                 for (int i = 0; i < itens; ++i) {
@@ -161,28 +288,31 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                     const int atendida = s == 11 ? 0 : qt;
                     const int estoque = lote.endereco > 0 ? 4 : 1;
                     const QVariant endereco = lote.endereco > 0 ? QVariant(lote.endereco) : QVariant();
-                    volumeProduto({cdVolume, lote.produto, qt, atendida, atendida, data(quando.addSecs(3600))});
-                    volumeLote({cdVolume, lote.lote, estoque, endereco, qt, atendida});
+                    (*volumeProduto)({cdVolume, lote.produto, qt, atendida, atendida, data(quando.addSecs(3600))});
+                    (*volumeLote)({cdVolume, lote.lote, estoque, endereco, qt, atendida});
                     produtosDaSaida[lote.produto] += qt;
                     if (s == 7) {
                         expedicao[lote.lote] += atendida;
-                        reserva({5, QVariant(), lote.lote, cdVolume, atendida});
+                        (*reserva)({5, QVariant(), lote.lote, cdVolume, atendida});
                     } else if (s == 6 || s == 101) {
-                        reserva({estoque, endereco, lote.lote, cdVolume, atendida});
+                        (*reserva)({estoque, endereco, lote.lote, cdVolume, atendida});
                     }
                 }
                 if (s >= 7 && s <= 10)
-                    historico({cdVolume, 3 + aleatorio.bounded(4), data(quando.addSecs(7200))});
+                    (*historico)({cdVolume, 3 + aleatorio.bounded(4), data(quando.addSecs(7200))});
                 ++cdVolume;
                 ++r.volumes;
                 if (progresso && r.volumes % 100000 == 0)
                     progresso(r.volumes);
             }
             for (auto it = produtosDaSaida.cbegin(); it != produtosDaSaida.cend(); ++it)
-                saidaProduto({cdSaida, it.key(), it.value()});
+                (*saidaProduto)({cdSaida, it.key(), it.value()});
             ++cdSaida;
             ++r.saidas;
+            if (volume->Pendentes() >= 4096)
+                gravar();
         }
+        gravar();
 
         // The expedition stock holds what the registered volumes hold.
         QSqlQuery estoque(db);
@@ -210,4 +340,16 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
     if (!db.commit())
         throw ErroBanco(db.lastError(), false);
     return r;
+}
+
+QList<QDate> TGeradorArmazem::Dias(qint64 volumes, const QDate &hoje)
+{
+    const qint64 quantos = qMax<qint64>(1, (volumes + VolumesPorDia - 1) / VolumesPorDia);
+    QList<QDate> dias;
+    for (QDate dia = hoje.addDays(-1); dias.size() < quantos; dia = dia.addDays(-1)) {
+        if (dia.dayOfWeek() <= 5)
+            dias.append(dia);
+    }
+    std::reverse(dias.begin(), dias.end());
+    return dias;
 }

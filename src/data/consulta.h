@@ -27,6 +27,17 @@ public:
     TConsulta &Param(const QString &nome, const QVariant &valor);
     void LimparParametros();
 
+    // A statement whose best plan depends on its values (a search whose filters may match one
+    // order or all of them) is prepared afresh on each run, so the server plans it for those
+    // values: PostgreSQL may give a statement that is kept and run again one generic plan for
+    // any value.
+    TConsulta &PlanoACadaExecucao()
+    {
+        vlPlanoACadaExecucao = true;
+        return *this;
+    }
+    bool TemPlanoACadaExecucao() const { return vlPlanoACadaExecucao; }
+
     // The markers in order of first appearance, with their values (invalid when unassigned).
     const QList<QPair<QString, QVariant>> &Parametros() const { return vlParametros; }
 
@@ -45,4 +56,5 @@ private:
     QString vlSql;
     TConexao vlConexao;
     QList<QPair<QString, QVariant>> vlParametros;
+    bool vlPlanoACadaExecucao = false;
 };

@@ -213,20 +213,31 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
             falhar(vlAvulsa.lastError(), principal);
         return vlAvulsa;
     }
-    auto &preparadas = vlPreparadas[principal ? 0 : 1];
-    auto it = preparadas.find(consulta.Sql());
-    if (it == preparadas.end()) {
-        // The statements of the data modules are a few hundred; texts built in code may vary
-        // without end, so the cache starts over when it grows past that.
-        if (preparadas.size() >= LimitePreparadas)
-            preparadas.clear();
+    auto preparar = [&] {
         QSqlQuery nova(principal ? cntPrincipal() : FDConnection1());
         nova.setForwardOnly(true);
         if (!nova.prepare(consulta.Sql()))
             falhar(nova.lastError(), principal);
-        it = preparadas.insert(consulta.Sql(), nova);
+        return nova;
+    };
+    QSqlQuery *preparada = nullptr;
+    if (consulta.TemPlanoACadaExecucao()) {
+        // Replacing the previous one releases its server statement.
+        vlAvulsa = preparar();
+        preparada = &vlAvulsa;
+    } else {
+        auto &preparadas = vlPreparadas[principal ? 0 : 1];
+        auto it = preparadas.find(consulta.Sql());
+        if (it == preparadas.end()) {
+            // The statements of the data modules are a few hundred; texts built in code may vary
+            // without end, so the cache starts over when it grows past that.
+            if (preparadas.size() >= LimitePreparadas)
+                preparadas.clear();
+            it = preparadas.insert(consulta.Sql(), preparar());
+        }
+        preparada = &it.value();
     }
-    QSqlQuery &q = it.value();
+    QSqlQuery &q = *preparada;
     for (const auto &[nome, valor] : consulta.Parametros())
         q.bindValue(QLatin1Char(':') + nome, vlDialeto->ParaParametro(valor));
     if (!q.exec()) {

@@ -95,7 +95,8 @@ private:
     ParametrosConexao vlParametros;
     std::unique_ptr<Dialeto> vlDialeto;
     QHash<QString, QSqlQuery> vlPreparadas[2]; // by text, per connection
-    QSqlQuery vlAvulsa;                        // the last statement run without parameters
+    QSqlQuery vlAvulsa;                        // the last statement run without parameters or
+                                               // prepared for one run
     bool vlEmTransacao = false;
     bool vlReconectar = false;
 };

@@ -54,14 +54,17 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
     auto comoTexto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
     const QString m3 = QStringLiteral("%1 / 1000000.0");
     const QString kg = QStringLiteral("%1 / 1000.0");
-    return TConsulta(
+    TConsulta consulta(
         QStringLiteral("qryPesquisar"),
         QStringLiteral(
-            // The matching orders first (code, date range through the index...), then their
-            // volumes by order code: the planner never walks all volumes or all order lines.
+            // The matching orders first (code, date range through the index, the customers of the
+            // routes...), then their volumes by order code: the planner never walks all volumes or
+            // all order lines, and measures only the orders of the routes asked for.
             "WITH sel AS ("
             " SELECT s.cdSaida FROM tbSaida s"
             " WHERE %1 AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal"
+            " AND s.cdCliente IN (SELECT c.cdCliente FROM tbCliente c"
+            " WHERE c.cdRota BETWEEN :pCdRotaInicial AND :pCdRotaFinal)"
             " AND COALESCE(s.nrDocumento, '') LIKE :pNrDocumento AND %3 LIKE :pCdSaidaTipo"
             " AND %4 LIKE :pCdSaidaStatus AND %5 LIKE :pCdCliente"
             // A sector selects the orders with at least one product of it.
@@ -77,20 +80,21 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
             " FROM tbSaidaVolume v WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
             " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa) GROUP BY v.cdSaida),"
             // Per uncancelled volume with lines: a closed carton is its product's package; another
-            // box is the box type's volume, and its tare plus the packages inside.
+            // box is the box type's volume, and its tare plus the packages inside. One pass over the
+            // lines of the volumes, grouped by volume (a line of a product not in the catalogue
+            // adds nothing).
             " med AS ("
             " SELECT v.cdSaida, v.cdCaixaTipo,"
-            " CASE WHEN v.cdCaixaTipo = 0 THEN (SELECT MAX(prd.Embalagem * prd.Volume) FROM tbSaidaVolumeProduto vp"
-            " JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto WHERE vp.cdVolume = v.cdVolume)"
-            " ELSE (SELECT ct.Volume FROM tbCaixaTipo ct WHERE ct.cdCaixaTipo = v.cdCaixaTipo) END AS Volume,"
-            " CASE WHEN v.cdCaixaTipo = 0 THEN (SELECT SUM(prd.Embalagem * prd.Peso) FROM tbSaidaVolumeProduto vp"
-            " JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto WHERE vp.cdVolume = v.cdVolume)"
-            " ELSE (SELECT ct.Peso FROM tbCaixaTipo ct WHERE ct.cdCaixaTipo = v.cdCaixaTipo)"
-            " + (SELECT SUM((vp.qtAtendida / NULLIF(vp.qtEmbalagem, 0)) * prd.Peso) FROM tbSaidaVolumeProduto vp"
-            " JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto WHERE vp.cdVolume = v.cdVolume) END AS Peso"
-            " FROM tbSaidaVolume v WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
+            " CASE WHEN v.cdCaixaTipo = 0 THEN MAX(prd.Embalagem * prd.Volume) ELSE MAX(ct.Volume) END AS Volume,"
+            " CASE WHEN v.cdCaixaTipo = 0 THEN SUM(prd.Embalagem * prd.Peso)"
+            " ELSE MAX(ct.Peso) + SUM((vp.qtAtendida / NULLIF(vp.qtEmbalagem, 0)) * prd.Peso) END AS Peso"
+            " FROM tbSaidaVolume v"
+            " JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"
+            " LEFT JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto"
+            " LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
+            " WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
             " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa) AND v.cdVolumeStatus <> 11"
-            " AND EXISTS (SELECT 1 FROM tbSaidaVolumeProduto vp WHERE vp.cdVolume = v.cdVolume)),"
+            " GROUP BY v.cdVolume, v.cdSaida, v.cdCaixaTipo),"
             " tot AS ("
             " SELECT cdSaida,"
             " %7 AS VolFrac, %8 AS VolFech, %9 AS Volume, %10 AS PesoFrac, %11 AS PesoFech, %12 AS Peso"
@@ -136,6 +140,11 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
                  d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Peso ELSE 0 END)")), 3),
                  d.Arredondar(kg.arg(QStringLiteral("SUM(Peso)")), 3),
                  incluirCanceladas ? QStringLiteral("LEFT") : QStringLiteral("INNER")));
+    // An order code finds one order, and one plan serves every code. Other filters may select a
+    // day of a route or the whole history, which want different plans: planned on each search.
+    if (!porCodigo)
+        consulta.PlanoACadaExecucao();
+    return consulta;
 }
 
 TConsulta TdmSaida::qryStatusVolumes()

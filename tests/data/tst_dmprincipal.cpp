@@ -128,6 +128,42 @@ private Q_SLOTS:
         QVERIFY(qAbs(relogio.pedidos.first().secsTo(QDateTime::currentDateTime())) < 5);
     }
 
+    void planoACadaExecucao_data()
+    {
+        QTest::addColumn<bool>("aCadaExecucao");
+        QTest::addColumn<int>("execucoesNoServidor");
+        QTest::newRow("reutilizada") << false << 7;
+        QTest::newRow("preparada a cada execução") << true << 1;
+    }
+
+    // A statement kept for reuse runs again on its server statement (where PostgreSQL may give it
+    // a generic plan from the sixth run on); one planned on each run is prepared afresh each time.
+    void planoACadaExecucao()
+    {
+        QFETCH(bool, aCadaExecucao);
+        QFETCH(int, execucoesNoServidor);
+        const int marca = aCadaExecucao ? 71 : 72;
+        TConsulta consulta(
+            QStringLiteral("qryTeste"),
+            QStringLiteral("select count(*) as n from TbModulo where cdModulo >= :pDe and %1 = %1").arg(marca));
+        if (aCadaExecucao)
+            consulta.PlanoACadaExecucao();
+        consulta.Param(QStringLiteral("pDe"), 2);
+        const QString contagem = QStringLiteral("select count(*) from TbModulo where cdModulo >= 2");
+        const qint64 esperado = dmPrincipal->ExecuteScalar(contagem, -1, {}).toLongLong();
+        QVERIFY(esperado > 0);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(dmPrincipal->Abrir(consulta).Inteiro(0, QStringLiteral("n")), esperado);
+        if (vlTipo != TipoBancoTeste::Postgres)
+            return;
+        const RowSet servidor = dmPrincipal->GetDataSet(
+            QStringLiteral("select count(*) as n, coalesce(sum(generic_plans + custom_plans), 0) as execucoes "
+                           "from pg_prepared_statements where statement like :pTexto"),
+            {QStringLiteral("%and %1 = %1%").arg(marca)});
+        QCOMPARE(servidor.Inteiro(0, QStringLiteral("n")), 1);
+        QCOMPARE(servidor.Inteiro(0, QStringLiteral("execucoes")), execucoesNoServidor);
+    }
+
     void executeSqlEGetDataSet()
     {
         dmPrincipal->ExecuteSql(QStringLiteral("insert into TbModulo (cdModulo, nmModulo) values (:pCd, :pNm)"),
