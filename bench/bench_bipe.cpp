@@ -1,9 +1,11 @@
 // vexo-bench-bipe: the operator's wait at the registration window, from the Enter of a scan to
-// the window showing the refreshed list, on the demo database and on a large one (SQLite).
+// the window showing the refreshed list, on the demo database and on a large one, on SQLite and
+// (when VEXO_BENCH_PG names a server) on PostgreSQL.
 //   vexo-bench-bipe [--volumes 1000000] [--amostras 100] [--pasta DIR]
 // Databases are made in DIR (a temporary folder by default) and reused when present; the
 // large one is the same vexo-bench-registro builds there.
 
+#include "bancosbench.h"
 #include "access/usuario.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
@@ -32,26 +34,6 @@ namespace {
 
 QTextStream saida(stdout);
 
-QString argumento(const QStringList &args, const QString &nome, const QString &padrao)
-{
-    const qsizetype i = args.indexOf(nome);
-    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : padrao;
-}
-
-struct Medida
-{
-    double mediana = 0;
-    double p95 = 0;
-};
-
-Medida medida(QList<double> tempos)
-{
-    std::sort(tempos.begin(), tempos.end());
-    if (tempos.isEmpty())
-        return {};
-    return {tempos.at(tempos.size() / 2), tempos.at(qMin(tempos.size() - 1, qsizetype(tempos.size() * 0.95)))};
-}
-
 // Refusals are counted, not shown: a box would stop the measurement.
 class MensagensContadas : public IServicoMensagemJanela
 {
@@ -70,7 +52,7 @@ public:
     std::unique_ptr<TUsuario> SolicitarAutorizacao(TFabricaJanelas &, QWidget *) override { return nullptr; }
 };
 
-void medir(TAplicacaoVexo &app, const QString &dir, const QString &nome, int amostras)
+void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, int amostras)
 {
     DefinirDiretorioPrograma(dir);
     TdmPrincipal dm;
@@ -112,8 +94,8 @@ void medir(TAplicacaoVexo &app, const QString &dir, const QString &nome, int amo
         QCoreApplication::processEvents();
         recargas.append(relogio.nsecsElapsed() / 1e6);
     }
-    const Medida b = medida(bipes);
-    const Medida r = medida(recargas);
+    const Medida b = medir(bipes);
+    const Medida r = medir(recargas);
     saida << QStringLiteral("%1: %2 bipes, %3 recusados; Enter até a lista atualizada: mediana %4 ms, p95 %5 ms; "
                             "recarga da lista (%6 pedidos): mediana %7 ms")
                  .arg(nome)
@@ -142,12 +124,22 @@ int main(int argc, char **argv)
     QTemporaryDir temporaria;
     const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
     try {
-        for (const qint64 volumes : {qint64(0), grande}) {
-            const QString dir = pasta + (volumes ? QStringLiteral("/sqlite-%1").arg(volumes) : QStringLiteral("/sqlite-demo"));
-            if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
-                TCriadorDemo::Criar(dir, volumes);
-            medir(app, dir, volumes ? QStringLiteral("SQLite, demo + %1 volumes").arg(volumes) : QStringLiteral("SQLite, demo"),
-                  amostras);
+        QStringList bancos{QStringLiteral("SQLite")};
+        if (!qEnvironmentVariableIsEmpty("VEXO_BENCH_PG"))
+            bancos << QStringLiteral("PostgreSQL");
+        for (const QString &banco : bancos) {
+            for (const qint64 volumes : {qint64(0), grande}) {
+                const QString dir = pasta + QStringLiteral("/%1-%2").arg(banco.toLower(),
+                                                                       volumes ? QString::number(volumes) : QStringLiteral("demo"));
+                if (banco == QLatin1String("PostgreSQL"))
+                    prepararPostgres(dir, volumes);
+                else if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
+                    TCriadorDemo::Criar(dir, volumes);
+                medirBipes(app, dir,
+                           volumes ? QStringLiteral("%1, demo + %2 volumes").arg(banco).arg(volumes)
+                                   : QStringLiteral("%1, demo").arg(banco),
+                           amostras);
+            }
         }
     } catch (const std::exception &erro) {
         saida << "Falha: " << QString::fromUtf8(erro.what()) << Qt::endl;
