@@ -22,6 +22,7 @@
 #include "util/diretorioprograma.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -117,6 +118,9 @@ void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, in
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PostgreSQL warehouse is the bare demo (users without passwords): any key reads it.
+    if (qEnvironmentVariableIsEmpty("VEXO_CHAVE_SENHA"))
+        qputenv("VEXO_CHAVE_SENHA", QByteArray::number(QRandomGenerator::system()->generate64(), 16));
     TAplicacaoVexo app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();
