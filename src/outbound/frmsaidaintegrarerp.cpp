@@ -229,10 +229,16 @@ void TfrmSaidaIntegrarERP::LiberarObjetos()
 
 bool TfrmSaidaIntegrarERP::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Leaving the customer code reads the customer.
-    if (objeto == edtCodigoCliente && evento->type() == QEvent::FocusOut
-        && !edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
-        CarregarCliente(edtCodigoCliente->text());
+    // Leaving the customer code reads the customer, from the event loop once the focus has moved.
+    if (objeto == edtCodigoCliente && evento->type() == QEvent::FocusOut && isVisible()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
+                    CarregarCliente(edtCodigoCliente->text());
+            },
+            Qt::QueuedConnection);
+    }
     // The space bar ticks or unticks the current order.
     if (objeto == dbgSaidas && evento->type() == QEvent::KeyRelease
         && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {

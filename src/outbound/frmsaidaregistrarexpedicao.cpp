@@ -188,9 +188,11 @@ bool TfrmSaidaRegistrarExpedicao::TeclaPrevia(QKeyEvent *evento)
 
 bool TfrmSaidaRegistrarExpedicao::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Leaving the field with a code in it (Tab, a click elsewhere) registers it too.
-    if (objeto == edtCodigo && evento->type() == QEvent::FocusOut && !vlRegistrando)
-        edtCodigoExit();
+    // Leaving the field with a code in it (Tab, a click elsewhere) registers it too: from the
+    // event loop, once the focus has moved (a refusal is raised from there, not from inside
+    // the focus change).
+    if (objeto == edtCodigo && evento->type() == QEvent::FocusOut && !vlRegistrando && isVisible())
+        QMetaObject::invokeMethod(this, [this] { edtCodigoExit(); }, Qt::QueuedConnection);
     return TfrmPadrao::eventFilter(objeto, evento);
 }
 

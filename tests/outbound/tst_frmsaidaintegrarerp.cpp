@@ -218,8 +218,10 @@ private Q_SLOTS:
         vlJanela->edtCodigoCliente->setFocus();
         QTest::keyClicks(vlJanela->edtCodigoCliente, codigo);
         QTest::keyClick(vlJanela->edtCodigoCliente, Qt::Key_Return);
-        QTEST(mensagens(QStringLiteral("Erro")).value(0), "erro");
-        QTEST(vlJanela->edtCliente->text(), "nome");
+        QFETCH(QString, erro);
+        QFETCH(QString, nome);
+        QTRY_COMPARE(mensagens(QStringLiteral("Erro")).value(0), erro);
+        QTRY_COMPARE(vlJanela->edtCliente->text(), nome);
         if (mensagens(QStringLiteral("Erro")).isEmpty()) {
             pesquisarTodas();
             for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)

@@ -219,6 +219,19 @@ private Q_SLOTS:
         QCOMPARE(corDe(100002), TfrmSaidaRegistrarExpedicao::CorEmExpedicao);
     }
 
+    // Leaving the field with Tab registers the code too, and brings the operator back.
+    void sairDoCampoRegistra()
+    {
+        abrir();
+        QTest::keyClicks(vlJanela->edtCodigo, QStringLiteral("5000001"));
+        QTest::keyClick(vlJanela->edtCodigo, Qt::Key_Tab);
+        QTRY_COMPARE(escalar(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 5000001")), 7);
+        QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
+        QCOMPARE(vlJanela->edtCodigo->text(), QString());
+        QCOMPARE(vlJanela->SaidaAtual(), 100001);
+        QCOMPARE(erros(), QStringList());
+    }
+
     // An empty Enter does nothing, not even a refresh.
     void campoVazioNaoFazNada()
     {
