@@ -214,10 +214,6 @@ void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
     // database holds now.
     FecharAguarde();
     edtCodigo->clear();
-    // Scans come one after another: the window may not have been active again yet when this
-    // one started, so it is brought back here in any case.
-    if (!window()->isActiveWindow())
-        window()->activateWindow();
     edtCodigo->setFocus();
     vlRegistrando = false;
     try {

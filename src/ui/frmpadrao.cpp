@@ -151,8 +151,11 @@ void TfrmPadrao::MostrarAguarde()
     if (vlAguarde)
         return;
     vlAguarde = std::make_unique<TfrmAguarde>();
-    vlAtivaAntesAguarde = QApplication::activeWindow();
-    vlFocoAntesAguarde = QApplication::focusWidget();
+    // The window the user works in. Right after an earlier wait the desktop may not have given
+    // it back the activation yet (that arrives through the event loop): it is still the one to
+    // return to, with the control its user was in.
+    vlAtivaAntesAguarde = QApplication::activeWindow() ? QApplication::activeWindow() : window();
+    vlFocoAntesAguarde = QApplication::focusWidget() ? QApplication::focusWidget() : window()->focusWidget();
     for (QWidget *janela : QApplication::topLevelWidgets()) {
         if (janela != vlAguarde.get() && janela->isVisible() && janela->isEnabled()) {
             janela->setEnabled(false);
