@@ -75,7 +75,8 @@ void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, in
     janela->resize(1000, 600);
     janela->show();
     janela->activateWindow();
-    QTest::qWaitForWindowActive(janela.get());
+    if (!QTest::qWaitForWindowActive(janela.get()))
+        saida << "Aviso: a janela não ficou ativa; as teclas vão direto ao campo." << Qt::endl;
 
     QList<double> bipes, recargas;
     const int total = qMin(amostras, prontos.QuantidadeLinhas());

@@ -1,10 +1,13 @@
 #include "data/rowset.h"
 
+#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 RowSet RowSet::DeConsulta(QSqlQuery &consulta)
 {
@@ -97,4 +100,34 @@ QDateTime RowSet::ParaDataHora(const QVariant &valor)
             return momento;
     }
     return QDateTime::fromString(texto, Qt::ISODateWithMs);
+}
+
+int RowSet::Localizar(const QString &coluna, const QVariant &valor) const
+{
+    const int indice = IndiceObrigatorio(coluna);
+    for (int i = 0; i < QuantidadeLinhas(); ++i) {
+        if (RowSetModel::CompararValores(vlLinhas.at(i).at(indice), valor) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void RowSet::Ordenar(const QString &nomes)
+{
+    QList<int> chaves;
+    for (const QString &nome : nomes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int coluna = IndiceColuna(nome.trimmed());
+        if (coluna >= 0)
+            chaves.append(coluna);
+    }
+    if (chaves.isEmpty())
+        return;
+    std::stable_sort(vlLinhas.begin(), vlLinhas.end(), [&chaves](const QList<QVariant> &a, const QList<QVariant> &b) {
+        for (const int coluna : chaves) {
+            const int c = RowSetModel::CompararValores(a.at(coluna), b.at(coluna));
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
 }

@@ -61,6 +61,12 @@ public:
     void DefinirValor(int linha, const QString &nome, const QVariant &valor);
     void DefinirValor(int linha, int coluna, const QVariant &valor) { vlLinhas[linha][coluna] = valor; }
 
+    // The first row whose column holds the value (compared as the grids compare); -1 when none.
+    int Localizar(const QString &coluna, const QVariant &valor) const;
+    // Rows ascending by the columns named, separated by ";" (the grids' IndexFieldNames), NULL
+    // first; names the row set lacks are passed over. Equal rows keep their order.
+    void Ordenar(const QString &nomes);
+
     static QDateTime ParaDataHora(const QVariant &valor);
 
 private:

@@ -106,6 +106,16 @@ QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
     return linha < 0 ? QVariant() : vlRowSet.Valor(linha, coluna);
 }
 
+int RowSetModel::Localizar(const QString &coluna, const QVariant &valor) const
+{
+    const int indice = vlRowSet.IndiceObrigatorio(coluna);
+    for (int i = 0; i < vlLinhas.size(); ++i) {
+        if (CompararValores(vlRowSet.Valor(vlLinhas.at(i), indice), valor) == 0)
+            return i;
+    }
+    return -1;
+}
+
 double RowSetModel::Soma(const QString &coluna) const
 {
     const int indice = vlRowSet.IndiceObrigatorio(coluna);
@@ -126,23 +136,7 @@ void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
 
 void RowSetModel::ordenar()
 {
-    QList<int> chaves;
-    for (const QString &nome : vlIndexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int coluna = vlRowSet.IndiceColuna(nome.trimmed());
-        if (coluna >= 0)
-            chaves.append(coluna);
-    }
-    if (chaves.isEmpty())
-        return;
-    std::stable_sort(vlRowSet.Linhas().begin(), vlRowSet.Linhas().end(),
-                     [&chaves](const QList<QVariant> &a, const QList<QVariant> &b) {
-                         for (const int coluna : chaves) {
-                             const int c = CompararValores(a.at(coluna), b.at(coluna));
-                             if (c != 0)
-                                 return c < 0;
-                         }
-                         return false;
-                     });
+    vlRowSet.Ordenar(vlIndexFieldNames);
 }
 
 int RowSetModel::CompararValores(const QVariant &a, const QVariant &b)

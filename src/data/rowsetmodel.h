@@ -41,6 +41,8 @@ public:
     void DefinirFiltro(const QString &filtro);
     int LinhaDoRowSet(int linhaModelo) const { return vlLinhas.value(linhaModelo, -1); }
     int LinhaDoModelo(int linhaRowSet) const { return int(vlLinhas.indexOf(linhaRowSet)); }
+    // The model row whose column holds the value; -1 when no row shown holds it.
+    int Localizar(const QString &coluna, const QVariant &valor) const;
     // A value of a model row; invalid for a row that does not exist.
     QVariant Valor(int linhaModelo, const QString &coluna) const;
     // Sum of a numeric column over the rows shown (the grids' totals).

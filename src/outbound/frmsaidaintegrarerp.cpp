@@ -38,52 +38,19 @@ namespace {
 const QString Todos = QStringLiteral("Todos");
 const QString FiltroIntegraveis = QStringLiteral("(cdSaidaStatus in (4, 5, 6))");
 
-// The grid's columns in order (name in the search's rows, title, format); the status is kept
-// hidden for the colours and the filter.
-struct ColunaGrade
-{
-    const char *nome;
-    const char *titulo;
-    const char *formato;
-    bool visivel;
-};
-const ColunaGrade Colunas[] = {
-    {"Ativo", ".", "", true},
-    {"cdSaida", "Código", "", true},
-    {"dtSaida", "Data", "dd/mm/yy", true},
-    {"qtVolumes", "Volumes", "#,##0", true},
-    {"nmSaidaTipo", "Tipo", "", true},
-    {"cdRota", "Rota", "", true},
-    {"cdCliente", "Cód. Cliente", "", true},
-    {"nmCliente", "Cliente", "", true},
+// The grid's columns in order; the status is kept hidden for the colours and the filter, and
+// the tick column (Ativo) is the window's own.
+const QList<TColunaGrade> Colunas = {
+    {"Ativo", "."},
+    {"cdSaida", "Código"},
+    {"dtSaida", "Data", "dd/mm/yy"},
+    {"qtVolumes", "Volumes", "#,##0"},
+    {"nmSaidaTipo", "Tipo"},
+    {"cdRota", "Rota"},
+    {"cdCliente", "Cód. Cliente"},
+    {"nmCliente", "Cliente"},
     {"cdSaidaStatus", "Status", "", false},
 };
-
-// The search's rows with the tick column first and only the columns the grid needs.
-RowSet linhasDaGrade(const RowSet &encontradas)
-{
-    RowSet grade;
-    QList<int> origem;
-    for (const ColunaGrade &coluna : Colunas) {
-        const QString nome = QString::fromLatin1(coluna.nome);
-        const int indice = encontradas.IndiceColuna(nome);
-        origem.append(indice);
-        ColunaRowSet nova;
-        nova.nome = nome;
-        nova.tipo = indice >= 0 ? encontradas.Coluna(indice).tipo : QMetaType(QMetaType::Int);
-        nova.rotulo = QString::fromUtf8(coluna.titulo);
-        nova.formato = QString::fromLatin1(coluna.formato);
-        nova.visivel = coluna.visivel;
-        grade.AdicionarColuna(nova);
-    }
-    for (int i = 0; i < encontradas.QuantidadeLinhas(); ++i) {
-        QList<QVariant> valores;
-        for (const int indice : origem)
-            valores.append(indice >= 0 ? encontradas.Valor(i, indice) : QVariant(0)); // Ativo: unticked
-        grade.AdicionarLinha(valores);
-    }
-    return grade;
-}
 
 } // namespace
 
@@ -197,18 +164,13 @@ void TfrmSaidaIntegrarERP::inicializar()
 {
     TfrmPadrao::inicializar();
     vgCodigoFuncao = CodigoFuncao;
-    RowSetModel ordenar;
     cdsTipos = TSaidaTipo::ListarTipos();
-    ordenar.DefinirRowSet(cdsTipos);
-    ordenar.DefinirIndexFieldNames(QStringLiteral("nmSaidaTipo"));
-    cdsTipos = ordenar.rowSet();
+    cdsTipos.Ordenar(QStringLiteral("nmSaidaTipo"));
     cbbTipo->addItem(Todos);
     for (int i = 0; i < cdsTipos.QuantidadeLinhas(); ++i)
         cbbTipo->addItem(cdsTipos.Texto(i, QStringLiteral("nmSaidaTipo")));
     cdsSetores = TEnderecoSetor::Pesquisar(QString(), QString(), QStringLiteral("1"));
-    ordenar.DefinirRowSet(cdsSetores);
-    ordenar.DefinirIndexFieldNames(QStringLiteral("nmEnderecoSetor"));
-    cdsSetores = ordenar.rowSet();
+    cdsSetores.Ordenar(QStringLiteral("nmEnderecoSetor"));
     cbbSetor->addItem(Todos);
     for (int i = 0; i < cdsSetores.QuantidadeLinhas(); ++i)
         cbbSetor->addItem(cdsSetores.Texto(i, QStringLiteral("nmEnderecoSetor")));
@@ -271,16 +233,6 @@ void TfrmSaidaIntegrarERP::btnPesquisarClienteClick()
         CarregarCliente(pesquisa.ValorSelecionado(QStringLiteral("cdCliente")).toString());
 }
 
-QString TfrmSaidaIntegrarERP::codigoDe(const RowSet &linhas, const QString &campoNome, const QString &campoCodigo,
-                                      const QString &nome) const
-{
-    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
-        if (linhas.Texto(i, campoNome) == nome)
-            return QString::number(linhas.Inteiro(i, campoCodigo));
-    }
-    return {};
-}
-
 void TfrmSaidaIntegrarERP::Pesquisar()
 {
     TfrmPadrao::Pesquisar();
@@ -295,9 +247,13 @@ void TfrmSaidaIntegrarERP::Pesquisar()
     filtro.caixa = edtCaixa->text().trimmed();
     filtro.lacre = edtLacre->text().trimmed();
     filtro.rotaInicial = filtro.rotaFinal = edtRota->text().trimmed();
-    filtro.tipo = codigoDe(cdsTipos, QStringLiteral("nmSaidaTipo"), QStringLiteral("cdSaidaTipo"), cbbTipo->currentText());
-    filtro.setor = codigoDe(cdsSetores, QStringLiteral("nmEnderecoSetor"), QStringLiteral("cdEnderecoSetor"),
-                            cbbSetor->currentText());
+    // "Todos" names no row: no filter.
+    const int tipo = cdsTipos.Localizar(QStringLiteral("nmSaidaTipo"), cbbTipo->currentText());
+    if (tipo >= 0)
+        filtro.tipo = cdsTipos.Texto(tipo, QStringLiteral("cdSaidaTipo"));
+    const int setor = cdsSetores.Localizar(QStringLiteral("nmEnderecoSetor"), cbbSetor->currentText());
+    if (setor >= 0)
+        filtro.setor = cdsSetores.Texto(setor, QStringLiteral("cdEnderecoSetor"));
     if (!edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
         CarregarCliente(edtCodigoCliente->text());
     filtro.cliente = edtCodigoCliente->text().trimmed();
@@ -306,7 +262,7 @@ void TfrmSaidaIntegrarERP::Pesquisar()
     {
         TAguarde aguarde(*this);
         cdsSaidas->DefinirFiltro(QString());
-        cdsSaidas->DefinirRowSet(linhasDaGrade(TSaida::Pesquisar(filtro)));
+        cdsSaidas->DefinirRowSet(LinhasDaGrade(TSaida::Pesquisar(filtro), Colunas));
         cdsSaidas->DefinirFiltro(FiltroIntegraveis);
     }
     dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),

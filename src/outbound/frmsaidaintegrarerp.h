@@ -69,8 +69,6 @@ private:
     void chkTodosClick(bool marcado);
     void dbgSaidasCellClick(const QModelIndex &indice);
     void dbgSaidasTitleClick(int secao);
-    QString codigoDe(const RowSet &linhas, const QString &campoNome, const QString &campoCodigo,
-                     const QString &nome) const;
 
     bool vlCarregandoCliente = false;
 };

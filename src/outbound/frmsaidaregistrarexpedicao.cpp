@@ -33,17 +33,11 @@ const QString Pendentes = QStringLiteral("Pendentes");
 const QString EmExpedicao = QStringLiteral("Em Expedição");
 const QString Todas = QStringLiteral("Todas");
 
-// The grid's columns, in the statement's order: name, title, display format.
-struct ColunaSaida
-{
-    const char *nome;
-    const char *titulo;
-    const char *formato;
-};
-const ColunaSaida ColunasSaidas[] = {
-    {"cdRota", "Rota", ""},
-    {"nmCliente", "Cliente", ""},
-    {"cdSaida", "Cód. Saída", ""},
+// The grid's columns.
+const QList<TColunaGrade> Colunas = {
+    {"cdRota", "Rota"},
+    {"nmCliente", "Cliente"},
+    {"cdSaida", "Cód. Saída"},
     {"dtSaida", "Data", "dd/mm/yy"},
     {"qtVolumes", "Volumes", "#,##0"},
     {"qtConferidos", "Conferidos", "#,##0"},
@@ -247,13 +241,9 @@ QString TfrmSaidaRegistrarExpedicao::MontarFiltro()
         if (!filtro.isEmpty())
             filtro += QStringLiteral(" and ");
         PreencherRotas();
-        const QString nome = cbbRota->currentText();
-        for (int i = 0; i < cdsRotas.QuantidadeLinhas(); ++i) {
-            if (cdsRotas.Texto(i, QStringLiteral("nmRota")) == nome) {
-                filtro += QStringLiteral("(cdRota = %1)").arg(cdsRotas.Inteiro(i, QStringLiteral("cdRota")));
-                break;
-            }
-        }
+        const int rota = cdsRotas.Localizar(QStringLiteral("nmRota"), cbbRota->currentText());
+        if (rota >= 0)
+            filtro += QStringLiteral("(cdRota = %1)").arg(cdsRotas.Inteiro(rota, QStringLiteral("cdRota")));
     }
     return filtro;
 }
@@ -272,13 +262,7 @@ void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaid
     } else {
         QElapsedTimer carga;
         carga.start();
-        RowSet linhas = TSaida::ListarVolumesEmExpedicao();
-        for (const ColunaSaida &coluna : ColunasSaidas) {
-            ColunaRowSet &c = linhas.Coluna(QString::fromLatin1(coluna.nome));
-            c.rotulo = QString::fromUtf8(coluna.titulo);
-            c.formato = QString::fromLatin1(coluna.formato);
-        }
-        cdsSaidas->DefinirRowSet(std::move(linhas));
+        cdsSaidas->DefinirRowSet(LinhasDaGrade(TSaida::ListarVolumesEmExpedicao(), Colunas));
         vlMsUltimaCarga = carga.elapsed();
     }
     // The customer's name takes the room the numbers leave.
@@ -315,14 +299,14 @@ qint64 TfrmSaidaRegistrarExpedicao::SaidaAtual() const
 
 void TfrmSaidaRegistrarExpedicao::posicionarEm(qint64 cdSaida)
 {
-    for (int i = 0; i < cdsSaidas->rowCount(); ++i) {
-        if (cdsSaidas->Valor(i, QStringLiteral("cdSaida")).toLongLong() == cdSaida) {
-            const QModelIndex indice = cdsSaidas->index(i, 0);
-            dbgSaidas->setCurrentIndex(indice);
-            dbgSaidas->scrollTo(indice);
-            return;
-        }
-    }
+    if (cdsSaidas->rowSet().QuantidadeColunas() == 0)
+        return;
+    const int linha = cdsSaidas->Localizar(QStringLiteral("cdSaida"), cdSaida);
+    if (linha < 0)
+        return;
+    const QModelIndex indice = cdsSaidas->index(linha, 0);
+    dbgSaidas->setCurrentIndex(indice);
+    dbgSaidas->scrollTo(indice);
 }
 
 void TfrmSaidaRegistrarExpedicao::EscreverTotais()

@@ -1,5 +1,6 @@
 #include "ui/gradelista.h"
 
+#include "data/rowset.h"
 #include "data/rowsetmodel.h"
 #include "ui/delegategrade.h"
 
@@ -37,4 +38,30 @@ QWidget *ItemLegenda(const QColor &cor, const QString &texto, QWidget *pai)
     linha->addWidget(amostra);
     linha->addWidget(new QLabel(texto, item));
     return item;
+}
+
+RowSet LinhasDaGrade(const RowSet &linhas, const QList<TColunaGrade> &colunas)
+{
+    RowSet grade;
+    QList<int> origem;
+    for (const TColunaGrade &coluna : colunas) {
+        const QString nome = QString::fromLatin1(coluna.nome);
+        const int indice = linhas.IndiceColuna(nome);
+        origem.append(indice);
+        ColunaRowSet nova;
+        nova.nome = nome;
+        nova.tipo = indice >= 0 ? linhas.Coluna(indice).tipo : QMetaType(QMetaType::Int);
+        nova.rotulo = QString::fromUtf8(coluna.titulo);
+        nova.formato = QString::fromLatin1(coluna.formato);
+        nova.visivel = coluna.visivel;
+        grade.AdicionarColuna(nova);
+    }
+    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
+        QList<QVariant> valores;
+        valores.reserve(origem.size());
+        for (const int indice : origem)
+            valores.append(indice >= 0 ? linhas.Valor(i, indice) : QVariant(0));
+        grade.AdicionarLinha(valores);
+    }
+    return grade;
 }
