@@ -1,5 +1,6 @@
 -- Releases of outbound orders to the ERP (SQL Server). The suite's database brings its own
--- spIntegrarSaidaComERP; this table is where a database without one records the releases.
+-- spIntegrarSaidaComERP, which is never altered here; a database without one gets this one,
+-- which records each release in tbSaidaIntegracaoERP for the ERP connector to read.
 IF OBJECT_ID('dbo.tbSaidaIntegracaoERP', 'U') IS NULL
 CREATE TABLE dbo.tbSaidaIntegracaoERP (
     cdIntegracao BIGINT IDENTITY(1,1) PRIMARY KEY,
@@ -7,4 +8,18 @@ CREATE TABLE dbo.tbSaidaIntegracaoERP (
     DataHora DATETIME NOT NULL,
     Pendente INT NOT NULL DEFAULT 1
 );
+GO
+IF OBJECT_ID('dbo.spIntegrarSaidaComERP', 'P') IS NULL
+EXEC(N'CREATE PROCEDURE dbo.spIntegrarSaidaComERP @pCdSaida BIGINT
+AS
+BEGIN
+    SET NOCOUNT ON;
+    IF NOT EXISTS (SELECT 1 FROM dbo.tbSaida WHERE cdSaida = @pCdSaida)
+    BEGIN
+        DECLARE @Mensagem NVARCHAR(200) = CONCAT(N''Saída '', @pCdSaida, N'' não encontrada para integração com o ERP.'');
+        RAISERROR(@Mensagem, 16, 1);
+        RETURN;
+    END;
+    INSERT INTO dbo.tbSaidaIntegracaoERP (cdSaida, DataHora, Pendente) VALUES (@pCdSaida, GETDATE(), 1);
+END');
 GO

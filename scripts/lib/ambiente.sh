@@ -12,9 +12,10 @@ PACOTES_BASE=(
     unixodbc-dev tdsodbc
     libzint-dev
 )
-# What the tests need besides: a PostgreSQL server of their own, a spreadsheet program
-# that opens the exported files, and a bar-code reader for the printed labels.
-PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools)
+# What the tests need besides: a PostgreSQL server of their own (and its ODBC driver, which
+# checks the row counts of Qt's ODBC path), a spreadsheet program that opens the exported
+# files, and a bar-code reader for the printed labels.
+PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools odbc-postgresql)
 # Node.js with npm, which runs the ZPL renderer of the label tests. Installed only when no npm
 # is there: a Node.js from elsewhere brings its own npm and refuses Debian's.
 PACOTES_NODE=(nodejs npm)

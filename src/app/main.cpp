@@ -1,5 +1,6 @@
 #include "access/frmusuariovalidar.h"
 #include "app/criadordemo.h"
+#include "app/frmaguarde.h"
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
 #include "data/dmprincipal.h"
@@ -71,6 +72,19 @@ int main(int argc, char **argv)
     TInicializacao inicio(mensagens, relogio);
     if (!inicio.Executar(QApplication::arguments().mid(1), ProcessoEmDepuracao()))
         return TInicializacao::CodigoSaidaInterrompida;
+
+    // While a connection lost during work is opened again, the operator sees the wait window
+    // (painted at once: the attempt holds the event loop for up to a few seconds).
+    std::unique_ptr<TfrmAguarde> aguardeReconexao;
+    inicio.dm()->AvisoReconexao = [&aguardeReconexao](bool comecando) {
+        if (!comecando) {
+            aguardeReconexao.reset();
+            return;
+        }
+        aguardeReconexao = std::make_unique<TfrmAguarde>();
+        aguardeReconexao->show();
+        aguardeReconexao->repaint();
+    };
 
     QTextStream(stdout) << "Banco de dados: " << inicio.dm()->DescricaoBanco() << '\n'
                         << "Log: " << TLoggerSingleton::ObterInstancia().LogFilePath() << '\n'

@@ -15,8 +15,12 @@
 class Dialeto
 {
 public:
-    // How long opening a connection may wait for the server.
+    // How long opening a connection may wait for the server: at start-up, and when a connection
+    // lost during work is opened again (the operator waits, so it gives up sooner).
     static constexpr int TempoConexaoSegundos = 1500;
+    static constexpr int TempoReconexaoSegundos = 15;
+    // How long one statement may run.
+    static constexpr int TempoComandoSegundos = 300;
 
     virtual ~Dialeto() = default;
 
@@ -26,9 +30,11 @@ public:
     virtual QString PastaScripts() const = 0;  // folder of db/ with its schema and demo
     virtual QString DriverQt() const = 0;      // QSQLITE, QPSQL, QODBC
 
-    // Points a connection at the database of a connection file (before it opens).
-    virtual void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const = 0;
-    // Statements run once on every connection right after it opens.
+    // Points a connection at the database of a connection file (before it opens), waiting at
+    // most the given seconds for the server.
+    virtual void Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const = 0;
+    // Statements run once on every connection right after it opens. Whatever they set holds for
+    // every statement of the connection: the row counts the data layer returns stay on.
     virtual QStringList ComandosAoConectar() const { return {}; }
 
     // The current local date and time of the database server.
@@ -69,9 +75,6 @@ public:
     virtual bool EhViolacaoDeReferencia(const QSqlError &erro) const = 0;
     // Whether a text column keeps the NUL character (PostgreSQL refuses it).
     virtual bool TextoAceitaNul() const { return true; }
-    // Run at the start of every writing unit ("SET NOCOUNT ON;" on SQL Server).
-    virtual QString ComandoInicioEscrita() const { return {}; }
-
     // Begins a transaction on the connection; the error when it could not.
     virtual QSqlError IniciarTransacao(QSqlDatabase &db) const
     {
@@ -83,4 +86,17 @@ public:
     // The connection itself is gone (server stopped or restarted, network down): the statement
     // never reached the database, and the connection must be opened again.
     virtual bool EhConexaoPerdida(const QSqlError &erro) const { return erro.type() == QSqlError::ConnectionError; }
+    // What went wrong, in the operator's words, for the refusals that are not about the data
+    // (a full disk, a read-only database, a time limit); empty for the others, whose own text
+    // says it (a refusal raised by a procedure, a constraint).
+    virtual QString CausaDaFalha(const QSqlError &erro) const = 0;
+    // A rollback refused because the database had already undone the transaction by itself.
+    virtual bool TransacaoJaDesfeita(const QSqlError &erro) const { return false; }
+
+    // The causes CausaDaFalha names.
+    static inline const QString CausaDiscoCheio = QStringLiteral("Não há espaço livre no disco do banco de dados.");
+    static inline const QString CausaSomenteLeitura = QStringLiteral("O banco de dados está aberto somente para leitura.");
+    static inline const QString CausaFalhaDisco =
+        QStringLiteral("Falha de leitura ou gravação no disco do banco de dados.");
+    static inline const QString CausaTempoEsgotado = QStringLiteral("O comando excedeu o tempo limite do banco de dados.");
 };

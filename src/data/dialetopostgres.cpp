@@ -2,7 +2,7 @@
 
 #include <QTimeZone>
 
-void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
+void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const
 {
     db.setHostName(p.servidor);
     if (!p.porta.isEmpty())
@@ -10,14 +10,14 @@ void DialetoPostgres::Configurar(QSqlDatabase &db, const ParametrosConexao &p) c
     db.setDatabaseName(p.banco);
     db.setUserName(p.usuario);
     db.setPassword(p.senha);
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(TempoConexaoSegundos));
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(segundosConexao));
 }
 
 QStringList DialetoPostgres::ComandosAoConectar() const
 {
     // The command time-out of the program's statements, and the workstation's time zone: dates
     // are local times, and the driver sends them as UTC instants.
-    QStringList comandos{QStringLiteral("SET statement_timeout = 300000")};
+    QStringList comandos{QStringLiteral("SET statement_timeout = %1").arg(TempoComandoSegundos * 1000)};
     const QByteArray zona = QTimeZone::systemTimeZoneId();
     if (!zona.isEmpty())
         comandos << QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona).remove(QLatin1Char('\'')));
@@ -53,6 +53,20 @@ bool DialetoPostgres::EhConexaoPerdida(const QSqlError &erro) const
             return true;
     }
     return Dialeto::EhConexaoPerdida(erro);
+}
+
+QString DialetoPostgres::CausaDaFalha(const QSqlError &erro) const
+{
+    const QString estado = erro.nativeErrorCode();
+    if (estado == QLatin1String("53100"))
+        return CausaDiscoCheio;
+    if (estado == QLatin1String("25006"))
+        return CausaSomenteLeitura;
+    if (estado == QLatin1String("58030"))
+        return CausaFalhaDisco;
+    if (estado == QLatin1String("57014"))
+        return CausaTempoEsgotado;
+    return {};
 }
 
 bool DialetoPostgres::EhConflito(const QSqlError &erro) const

@@ -10,7 +10,7 @@ public:
     QString Nome() const override { return QStringLiteral("PostgreSQL"); }
     QString PastaScripts() const override { return QStringLiteral("postgresql"); }
     QString DriverQt() const override { return QStringLiteral("QPSQL"); }
-    void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const override;
+    void Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const override;
     QStringList ComandosAoConectar() const override;
     QString Agora() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     QString DataComoTexto(const QString &expressao) const override;
@@ -23,6 +23,7 @@ public:
     QString TravaLinhas() const override { return QStringLiteral(" FOR UPDATE"); }
     bool EhConflito(const QSqlError &erro) const override;
     bool EhConexaoPerdida(const QSqlError &erro) const override;
+    QString CausaDaFalha(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override
     {

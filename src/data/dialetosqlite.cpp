@@ -15,7 +15,7 @@ QString DialetoSqlite::CaminhoArquivo(const QString &dataSource)
     return QDir::cleanPath(DiretorioPrograma() + caminho);
 }
 
-void DialetoSqlite::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
+void DialetoSqlite::Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const
 {
     const QString arquivo = CaminhoArquivo(p.servidor);
     // Opening a missing file would create an empty database: a wrong path is an error.
@@ -80,11 +80,32 @@ bool DialetoSqlite::EhViolacaoDeReferencia(const QSqlError &erro) const
            || ((codigo & 0xFF) == 19 && erro.databaseText().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive));
 }
 
+// An order that does not exist becomes a NULL code, which the release table's trigger refuses
+// with its message (a database made before the trigger refuses it as a NULL code).
 QString DialetoSqlite::ChamadaIntegracaoERP() const
 {
     return QStringLiteral("INSERT INTO tbSaidaIntegracaoERP (cdSaida, DataHora, Pendente) "
-                          "SELECT cdSaida, %1, 1 FROM tbSaida WHERE cdSaida = :pCdSaida")
+                          "VALUES ((SELECT cdSaida FROM tbSaida WHERE cdSaida = :pCdSaida), %1, 1)")
         .arg(Agora());
+}
+
+QString DialetoSqlite::CausaDaFalha(const QSqlError &erro) const
+{
+    bool ok = false;
+    const int codigo = erro.nativeErrorCode().toInt(&ok) & 0xFF;
+    if (!ok)
+        return {};
+    switch (codigo) {
+    case 13: return CausaDiscoCheio;     // SQLITE_FULL
+    case 8: return CausaSomenteLeitura;  // SQLITE_READONLY
+    case 10: return CausaFalhaDisco;     // SQLITE_IOERR
+    default: return {};
+    }
+}
+
+bool DialetoSqlite::TransacaoJaDesfeita(const QSqlError &erro) const
+{
+    return erro.text().contains(QLatin1String("no transaction is active"), Qt::CaseInsensitive);
 }
 
 bool DialetoSqlite::EhConflito(const QSqlError &erro) const

@@ -14,7 +14,7 @@ public:
     QString Nome() const override { return QStringLiteral("SQLite"); }
     QString PastaScripts() const override { return QStringLiteral("sqlite"); }
     QString DriverQt() const override { return QStringLiteral("QSQLITE"); }
-    void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const override;
+    void Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const override;
     QStringList ComandosAoConectar() const override;
     QString Agora() const override;
     QString DataComoTexto(const QString &expressao) const override;
@@ -27,6 +27,8 @@ public:
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override;
     QVariant ParaParametro(const QVariant &valor) const override;
+    QString CausaDaFalha(const QSqlError &erro) const override;
+    bool TransacaoJaDesfeita(const QSqlError &erro) const override;
 
     // The file a Data Source names: relative paths are taken from the program directory.
     static QString CaminhoArquivo(const QString &dataSource);

@@ -26,7 +26,9 @@ QString DialetoSqlServer::StringOdbc(const ParametrosConexao &p)
         if (!p.porta.isEmpty())
             itens << QStringLiteral("PORT=") + p.porta;
         itens << QStringLiteral("DATABASE=") + entreChaves(p.banco)
-              << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
+              << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8")
+              // FreeTDS's time limit of each statement (other drivers ignore the item).
+              << QStringLiteral("Timeout=%1").arg(TempoComandoSegundos);
     }
     if (!p.usuario.isEmpty())
         itens << QStringLiteral("UID=") + entreChaves(p.usuario);
@@ -35,10 +37,18 @@ QString DialetoSqlServer::StringOdbc(const ParametrosConexao &p)
     return itens.join(QLatin1Char(';'));
 }
 
-void DialetoSqlServer::Configurar(QSqlDatabase &db, const ParametrosConexao &p) const
+// Row counts stay on for the whole connection: the data layer returns them and the business
+// objects decide on them (a conditional status change, an insert-if-absent), so the connection
+// never runs with NOCOUNT on, whatever the server's default user options say.
+QStringList DialetoSqlServer::ComandosAoConectar() const
+{
+    return {QStringLiteral("SET NOCOUNT OFF")};
+}
+
+void DialetoSqlServer::Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const
 {
     db.setDatabaseName(StringOdbc(p));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(TempoConexaoSegundos));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(segundosConexao));
 }
 
 QString DialetoSqlServer::DataComoTexto(const QString &expressao) const
@@ -67,16 +77,38 @@ QString DialetoSqlServer::InserirSeAusente(const QString &tabela, const QString 
         .arg(tabela, colunas, valores, condicao);
 }
 
+namespace {
+// The server's error numbers of a refusal: the ODBC driver may report several at once.
+QStringList numerosDoErro(const QSqlError &erro)
+{
+    static const QRegularExpression separador(QStringLiteral("[^0-9]+"));
+    return erro.nativeErrorCode().split(separador, Qt::SkipEmptyParts);
+}
+} // namespace
+
 bool DialetoSqlServer::EhViolacaoDeReferencia(const QSqlError &erro) const
 {
     // 547: the statement conflicted with a FOREIGN KEY (or CHECK) constraint.
-    static const QRegularExpression separador(QStringLiteral("[^0-9]+"));
-    return erro.nativeErrorCode().split(separador, Qt::SkipEmptyParts).contains(QStringLiteral("547"));
+    return numerosDoErro(erro).contains(QStringLiteral("547"));
 }
 
 bool DialetoSqlServer::EhConflito(const QSqlError &erro) const
 {
-    // 1205: chosen as deadlock victim. The ODBC driver may report several codes at once.
-    static const QRegularExpression separador(QStringLiteral("[^0-9]+"));
-    return erro.nativeErrorCode().split(separador, Qt::SkipEmptyParts).contains(QStringLiteral("1205"));
+    // 1205: chosen as deadlock victim.
+    return numerosDoErro(erro).contains(QStringLiteral("1205"));
+}
+
+QString DialetoSqlServer::CausaDaFalha(const QSqlError &erro) const
+{
+    const QStringList numeros = numerosDoErro(erro);
+    // 1105: a filegroup is full; 9002: the transaction log is full.
+    if (numeros.contains(QStringLiteral("1105")) || numeros.contains(QStringLiteral("9002")))
+        return CausaDiscoCheio;
+    // 3906: the database is read-only.
+    if (numeros.contains(QStringLiteral("3906")))
+        return CausaSomenteLeitura;
+    // HYT00: the driver's time limit of the statement expired.
+    if (erro.text().contains(QLatin1String("HYT00")) || erro.text().contains(QLatin1String("timeout expired"), Qt::CaseInsensitive))
+        return CausaTempoEsgotado;
+    return {};
 }

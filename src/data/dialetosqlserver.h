@@ -10,7 +10,7 @@ public:
     QString Nome() const override { return QStringLiteral("SQL Server"); }
     QString PastaScripts() const override { return QStringLiteral("sqlserver"); }
     QString DriverQt() const override { return QStringLiteral("QODBC"); }
-    void Configurar(QSqlDatabase &db, const ParametrosConexao &p) const override;
+    void Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const override;
     QString Agora() const override { return QStringLiteral("GETDATE()"); }
     QString DataComoTexto(const QString &expressao) const override;
     QString InteiroComoTexto(const QString &expressao) const override;
@@ -19,7 +19,8 @@ public:
         return QStringLiteral("SUBSTRING(%1, PATINDEX('%[^0]%', %1 + '.'), LEN(%1))").arg(expressao);
     }
     QString TravaTabela() const override { return QStringLiteral(" WITH (UPDLOCK, ROWLOCK)"); }
-    QString ComandoInicioEscrita() const override { return QStringLiteral("SET NOCOUNT ON;"); }
+    QStringList ComandosAoConectar() const override;
+    QString CausaDaFalha(const QSqlError &erro) const override;
     bool EhConflito(const QSqlError &erro) const override;
     QString ConsultaVersaoServidor() const override;
     QString InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,

@@ -67,14 +67,14 @@ bool TdmPrincipal::Conectado() const
     return cntPrincipal().isOpen();
 }
 
-QSqlDatabase TdmPrincipal::abrirConexao(const QString &nome, const ParametrosConexao &p)
+QSqlDatabase TdmPrincipal::abrirConexao(const QString &nome, const ParametrosConexao &p, int segundosConexao)
 {
     if (QSqlDatabase::contains(nome)) {
         QSqlDatabase::database(nome, false).close();
         QSqlDatabase::removeDatabase(nome);
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(vlDialeto->DriverQt(), nome);
-    vlDialeto->Configurar(db, p);
+    vlDialeto->Configurar(db, p, segundosConexao);
     if (!db.open())
         throw ErroBanco(db.lastError(), false);
     QSqlQuery ajuste(db);
@@ -93,7 +93,7 @@ void TdmPrincipal::Conectar()
     vlEmTransacao = false;
     vlParametros = TArquivoUdl::Ler(ArquivoDoPrograma(QString::fromLatin1(TArquivoUdl::NomeArquivo)));
     vlDialeto = Dialeto::Para(vlParametros.tipo);
-    abrirConexao(vlNomePrincipal, vlParametros);
+    abrirConexao(vlNomePrincipal, vlParametros, Dialeto::TempoConexaoSegundos);
     cntPrincipalAfterConnect();
 }
 
@@ -107,7 +107,8 @@ void TdmPrincipal::cntPrincipalAfterConnect()
 bool TdmPrincipal::ConnectSecondary()
 {
     try {
-        abrirConexao(vlNomeSecundaria, vlParametros);
+        abrirConexao(vlNomeSecundaria, vlParametros,
+                     vlReconectar ? SegundosReconexao : Dialeto::TempoConexaoSegundos);
     } catch (const ErroVexo &erro) {
         LogError(QStringLiteral("Conexão secundária: %1").arg(erro.Mensagem()));
         return false;
@@ -138,34 +139,61 @@ QString TdmPrincipal::DescricaoBanco() const
     return QStringLiteral("%1, servidor %2, banco %3").arg(vlDialeto->Nome(), NomeServidor(), NomeBanco());
 }
 
-void TdmPrincipal::falhar(const QSqlError &erro, bool principal)
+void TdmPrincipal::falhar(const QString &comando, const QSqlError &erro, bool principal)
 {
     const QSqlDatabase db = principal ? cntPrincipal() : FDConnection1();
     const bool conflito = vlDialeto && vlDialeto->EhConflito(erro);
     if (principal && vlDialeto && !conflito && (!db.isOpen() || vlDialeto->EhConexaoPerdida(erro))) {
         // The driver's words mean little to an operator: the log keeps them, the user reads ours.
-        LogError(QStringLiteral("Conexão perdida com o Banco de Dados: %1").arg(ErroBanco::MensagemDe(erro)));
+        LogError(QStringLiteral("Conexão perdida com o Banco de Dados (%1): %2").arg(comando, ErroBanco::MensagemDe(erro)));
         vlReconectar = true;
         throw ErroBanco(QSqlError(erro.driverText(), MensagemSemConexao, QSqlError::ConnectionError,
                                   erro.nativeErrorCode()),
                         false);
     }
-    throw ErroBanco(erro, conflito);
+    const QString registro = QStringLiteral("Falha no comando %1 [%2]: %3")
+                                 .arg(comando, erro.nativeErrorCode(), ErroBanco::MensagemDe(erro));
+    if (conflito)
+        LogWarn(registro);
+    else
+        LogError(registro);
+    throw ErroBanco(erro, conflito, vlDialeto ? vlDialeto->CausaDaFalha(erro) : QString());
 }
 
 void TdmPrincipal::reconectarSePreciso()
 {
     if (!vlReconectar || vlEmTransacao)
         return;
-    // The statements prepared on the old connection die with it.
-    vlPreparadas[0].clear();
+    // The statements prepared on the old connections die with them.
+    for (auto &preparadas : vlPreparadas)
+        preparadas.clear();
     vlAvulsa = QSqlQuery();
+    if (AvisoReconexao)
+        AvisoReconexao(true);
+    struct AoTerminar
+    {
+        const std::function<void(bool)> &aviso;
+        ~AoTerminar()
+        {
+            if (aviso)
+                aviso(false);
+        }
+    } aoTerminar{AvisoReconexao};
     try {
-        abrirConexao(vlNomePrincipal, vlParametros);
-    } catch (const ErroBanco &erro) {
+        // The connection file is read again: it may point at the server's new place.
+        ParametrosConexao parametros = TArquivoUdl::Ler(ArquivoDoPrograma(QString::fromLatin1(TArquivoUdl::NomeArquivo)));
+        if (parametros.tipo == vlParametros.tipo)
+            vlParametros = parametros;
+        abrirConexao(vlNomePrincipal, vlParametros, SegundosReconexao);
+        if (!ConnectSecondary())
+            throw ErroVexo(QStringLiteral("Não foi possível conectar o Banco de Dados"));
+    } catch (const ErroVexo &erro) {
+        QSqlDatabase principal = cntPrincipal();
+        principal.close();
         LogError(QStringLiteral("Reconexão com o Banco de Dados: %1").arg(erro.Mensagem()));
-        throw ErroBanco(QSqlError(erro.Erro().driverText(), MensagemSemConexao, QSqlError::ConnectionError,
-                                  erro.CodigoNativo()),
+        const auto *banco = dynamic_cast<const ErroBanco *>(&erro);
+        throw ErroBanco(QSqlError(banco ? banco->Erro().driverText() : erro.Mensagem(), MensagemSemConexao,
+                                  QSqlError::ConnectionError, banco ? banco->CodigoNativo() : QString()),
                         false);
     }
     vlReconectar = false;
@@ -201,7 +229,8 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
     const bool principal = consulta.Conexao() == TConexao::Principal;
     if (principal) {
         reconectarSePreciso();
-        LogDebug(TextoLog(consulta));
+        // The text only: values carry customer and driver data and scrambled passwords.
+        LogDebug(semFinalEmBranco(consulta.Sql()));
     }
 
     // A statement without parameters runs as it is: nothing to bind, and PostgreSQL prepares
@@ -210,14 +239,14 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
         vlAvulsa = QSqlQuery(principal ? cntPrincipal() : FDConnection1());
         vlAvulsa.setForwardOnly(true);
         if (!vlAvulsa.exec(consulta.Sql()))
-            falhar(vlAvulsa.lastError(), principal);
+            falhar(consulta.Nome(), vlAvulsa.lastError(), principal);
         return vlAvulsa;
     }
     auto preparar = [&] {
         QSqlQuery nova(principal ? cntPrincipal() : FDConnection1());
         nova.setForwardOnly(true);
         if (!nova.prepare(consulta.Sql()))
-            falhar(nova.lastError(), principal);
+            falhar(consulta.Nome(), nova.lastError(), principal);
         return nova;
     };
     QSqlQuery *preparada = nullptr;
@@ -243,7 +272,7 @@ QSqlQuery &TdmPrincipal::executar(const TConsulta &consulta)
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         q.finish();
-        falhar(erro, principal);
+        falhar(consulta.Nome(), erro, principal);
     }
     return q;
 }
@@ -269,7 +298,7 @@ void TdmPrincipal::ExecutarTexto(const QString &sql)
     LogDebug(semFinalEmBranco(sql));
     QSqlQuery q(cntPrincipal());
     if (!q.exec(sql))
-        falhar(q.lastError());
+        falhar(QStringLiteral("ExecutarTexto"), q.lastError());
 }
 
 // Each marker of the text becomes a parameter of its own (a repeated name gets "_2", "_3"),
@@ -329,14 +358,11 @@ void TdmPrincipal::IniciarTransacao()
     if (vlEmTransacao)
         return;
     reconectarSePreciso();
-    const QString inicio = vlDialeto->ComandoInicioEscrita();
-    if (!inicio.isEmpty())
-        ExecutarTexto(inicio);
     LogDebug(QStringLiteral("BEGIN TRANSACTION"));
     QSqlDatabase db = cntPrincipal();
     const QSqlError erro = vlDialeto->IniciarTransacao(db);
     if (erro.isValid())
-        falhar(erro);
+        falhar(QStringLiteral("BEGIN TRANSACTION"), erro);
     vlEmTransacao = true;
 }
 
@@ -347,7 +373,7 @@ void TdmPrincipal::ConfirmarTransacao()
     LogDebug(QStringLiteral("COMMIT"));
     QSqlDatabase db = cntPrincipal();
     if (!db.commit())
-        falhar(db.lastError());
+        falhar(QStringLiteral("COMMIT"), db.lastError());
     vlEmTransacao = false;
 }
 
@@ -362,8 +388,10 @@ void TdmPrincipal::DesfazerTransacao()
     const bool desfeita = db.rollback();
     const QSqlError erro = db.lastError();
     LogDebug(QStringLiteral("ROLLBACK"));
-    if (!desfeita)
-        falhar(erro);
+    // SQLite undoes the whole transaction by itself after some failures (a full disk): nothing
+    // was left to undo, and that is not a failure.
+    if (!desfeita && !vlDialeto->TransacaoJaDesfeita(erro))
+        falhar(QStringLiteral("ROLLBACK"), erro);
 }
 
 QDateTime TdmPrincipal::DataServidor()

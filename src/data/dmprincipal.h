@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class IRelogioSistema;
@@ -19,8 +20,8 @@ inline const QString MensagemSemConexao = QStringLiteral(
 
 // The main data module: the program's two connections to the warehouse database and the one
 // place where statements run. Every statement of the main connection is written to the log
-// at debug level (values of secret parameters masked) before it runs, and a refusal of the
-// database becomes an ErroBanco with the driver's message.
+// at debug level (its text, never its values) before it runs, and a refusal of the database
+// becomes an ErroBanco with the driver's message.
 //
 // The main connection carries the transactions of the business objects (UnidadeTransacao);
 // the second connection runs its statements outside them.
@@ -61,7 +62,7 @@ public:
     RowSet Abrir(const TConsulta &consulta);
     // A statement that changes rows: how many it changed.
     int Executar(const TConsulta &consulta);
-    // A statement without parameters on the main connection ("SET NOCOUNT ON;").
+    // A statement without parameters on the main connection.
     void ExecutarTexto(const QString &sql);
 
     // --- statements built in code; the n-th value goes to the n-th marker of the text
@@ -72,6 +73,13 @@ public:
     void LogADOQuery(const TConsulta &pQry);
     static QString TextoLog(const TConsulta &consulta);
 
+    // A connection lost during work is opened again at the next statement outside a
+    // transaction, from the connection file as it is then, both connections, waiting at most
+    // this long for the server. Told before (true) and after (false) the attempt, so that the
+    // windows show the wait indicator meanwhile.
+    static inline int SegundosReconexao = Dialeto::TempoReconexaoSegundos;
+    std::function<void(bool)> AvisoReconexao;
+
     // --- transactions of the main connection (through UnidadeTransacao)
     bool EmTransacao() const { return vlEmTransacao; }
     void IniciarTransacao();
@@ -79,12 +87,14 @@ public:
     void DesfazerTransacao();
 
 private:
-    QSqlDatabase abrirConexao(const QString &nome, const ParametrosConexao &p);
+    QSqlDatabase abrirConexao(const QString &nome, const ParametrosConexao &p, int segundosConexao);
     void cntPrincipalAfterConnect();
     bool ConnectSecondary();
     QSqlQuery &executar(const TConsulta &consulta);
     TConsulta consultaPosicional(const QString &sql, const QVariantList &valores, const QString &nome) const;
-    [[noreturn]] void falhar(const QSqlError &erro, bool principal = true);
+    // Logs the refusal with the statement's name and raises it (lost connection, conflict, or
+    // the database's refusal with its cause in Portuguese).
+    [[noreturn]] void falhar(const QString &comando, const QSqlError &erro, bool principal = true);
     // After a lost main connection, the next statement outside a transaction opens it again.
     void reconectarSePreciso();
 

@@ -1,7 +1,14 @@
 #include "data/errobanco.h"
 
-ErroBanco::ErroBanco(const QSqlError &erro, bool conflito)
-    : ErroVexo(MensagemDe(erro)), vlErro(erro), vlConflito(conflito)
+ErroBanco::ErroBanco(const QSqlError &erro, bool conflito, const QString &causa)
+    : ErroVexo(causa.isEmpty() ? MensagemDe(erro) : causa + QStringLiteral("\r\nDetalhe: ") + MensagemDe(erro)),
+      vlErro(erro),
+      vlConflito(conflito)
+{
+}
+
+ErroBanco::ErroBanco(const ErroBanco &origem, const QString &mensagem)
+    : ErroVexo(mensagem), vlErro(origem.vlErro), vlConflito(origem.vlConflito)
 {
 }
 

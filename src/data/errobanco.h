@@ -9,11 +9,17 @@
 class ErroBanco : public ErroVexo
 {
 public:
-    ErroBanco(const QSqlError &erro, bool conflito);
+    // With a cause (a full disk...), the user reads it first and the database's text as detail.
+    ErroBanco(const QSqlError &erro, bool conflito, const QString &causa = QString());
+    // The same refusal told in other words (an operation naming what it was doing): callers
+    // still see that the database refused, and whether the unit of work may run again.
+    ErroBanco(const ErroBanco &origem, const QString &mensagem);
 
     QString CodigoNativo() const { return vlErro.nativeErrorCode(); }
     const QSqlError &Erro() const { return vlErro; }
     bool Conflito() const { return vlConflito; }
+    // The database's own text.
+    QString Detalhe() const { return MensagemDe(vlErro); }
 
     // The database's own text, or the driver's when the database gave none.
     static QString MensagemDe(const QSqlError &erro);

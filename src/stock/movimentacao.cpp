@@ -1,6 +1,7 @@
 #include "stock/movimentacao.h"
 
 #include "data/dmprincipal.h"
+#include "data/errobanco.h"
 #include "stock/dmestoque.h"
 #include "data/unidadetransacao.h"
 #include "log/errovexo.h"
@@ -57,6 +58,13 @@ void TMovimentacao::Salvar()
             .Param(QStringLiteral("pFlgIntegracao"), FlagIntegracao ? 1 : 0);
         dmPrincipal->Executar(inserir);
         unidade.Confirmar();
+    } catch (const ErroBanco &erro) {
+        const QString texto = QStringLiteral("[TMovimentacao] Erro ao salvar movimentação (Lote=%1, Tipo=%2): %3")
+                                  .arg(CodigoLote)
+                                  .arg(Tipo.Codigo)
+                                  .arg(erro.Mensagem());
+        LogError(texto);
+        throw ErroBanco(erro, texto);
     } catch (const std::exception &erro) {
         GerarErroFmt(QStringLiteral("Erro ao salvar movimentação (Lote=%d, Tipo=%d): %s"), CodigoLote, Tipo.Codigo,
                      QString::fromUtf8(erro.what()));

@@ -111,14 +111,30 @@ private Q_SLOTS:
         // "a" is the password: ";b}c" is not a key=value item and is left out.
         QCOMPARE(DialetoSqlServer::StringOdbc(p),
                  QStringLiteral("DRIVER={FreeTDS};SERVER={Localhost};DATABASE={WMS};TDS_Version=7.4;"
-                                "ClientCharset=UTF-8;UID={sa};PWD={a}"));
+                                "ClientCharset=UTF-8;Timeout=300;UID={sa};PWD={a}"));
         p = TArquivoUdl::Interpretar(
             QStringLiteral("SQLOLEDB.1;Password=\"x;y}z\";User ID=sa;Initial Catalog=WMS;Data Source=SRV,1533;Driver=ODBC Driver 18 for SQL Server"));
         QCOMPARE(DialetoSqlServer::StringOdbc(p),
                  QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER={SRV};PORT=1533;DATABASE={WMS};"
-                                "TDS_Version=7.4;ClientCharset=UTF-8;UID={sa};PWD={x;y}}z}"));
+                                "TDS_Version=7.4;ClientCharset=UTF-8;Timeout=300;UID={sa};PWD={x;y}}z}"));
         p = TArquivoUdl::Interpretar(QStringLiteral("MSDASQL.1;User ID=u;Data Source=WMS_DSN"));
         QCOMPARE(DialetoSqlServer::StringOdbc(p), QStringLiteral("DSN={WMS_DSN};UID={u}"));
+    }
+
+    // On SQL Server the row counts the data layer returns (and the business objects decide on)
+    // stay on: the connection switches NOCOUNT off once when it opens, and nothing the data layer
+    // sends by itself switches it on again.
+    void sqlServerMantemAContagemDeLinhas()
+    {
+        const DialetoSqlServer sqlServer;
+        QCOMPARE(sqlServer.ComandosAoConectar(), QStringList{QStringLiteral("SET NOCOUNT OFF")});
+        for (const std::unique_ptr<Dialeto> &d : {Dialeto::Para(TipoProvedor::SqlServer), Dialeto::Para(TipoProvedor::OdbcDsn)}) {
+            for (const QString &comando : d->ComandosAoConectar())
+                QVERIFY2(!comando.contains(QLatin1String("NOCOUNT ON"), Qt::CaseInsensitive), qPrintable(comando));
+            const QString texto = d->ChamadaIntegracaoERP() + d->InserirSeAusente(QStringLiteral("t"), QStringLiteral("a"),
+                                                                                 QStringLiteral("1"), QStringLiteral("a = 1"));
+            QVERIFY(!texto.contains(QLatin1String("NOCOUNT"), Qt::CaseInsensitive));
+        }
     }
 };
 

@@ -1,7 +1,57 @@
+#include "data/arquivoudl.h"
 #include "data/dmprincipal.h"
 #include "data/errobanco.h"
 #include "relogiofalso.h"
 #include "testebancos.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A server that takes connections and never answers: a socket that listens and never accepts
+// (the system completes the handshake for it). The port, or 0.
+struct ServidorMudo
+{
+    int socket = -1;
+    int porta = 0;
+    ServidorMudo()
+    {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        if (socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco) == 0
+            && ::listen(socket, 8) == 0 && ::getsockname(socket, reinterpret_cast<sockaddr *>(&endereco), &tamanho) == 0)
+            porta = ntohs(endereco.sin_port);
+    }
+    ~ServidorMudo()
+    {
+        if (socket >= 0)
+            ::close(socket);
+    }
+};
+
+// Ends every other server connection to the test database, as a server restart does.
+void derrubarConexoes()
+{
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(dmPrincipal->cntPrincipal(), QStringLiteral("administrador"));
+    if (outra.open())
+        QSqlQuery(outra).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                             "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+    outra.close();
+    outra = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("administrador"));
+}
+
+} // namespace
 
 class TstDmPrincipal : public QObject
 {
@@ -84,16 +134,17 @@ private Q_SLOTS:
         QCOMPARE(ultimaLinhaLog(), QStringLiteral("select 1 as Data"));
     }
 
-    void cadaComandoVaiAoLogComSegredosMascarados()
+    // Every statement goes to the log as its text alone: values carry customer and driver data.
+    void cadaComandoVaiAoLogSemValores()
     {
         TConsulta consulta(QStringLiteral("qrySenha"),
-                           QStringLiteral("select count(*) as Qtd from TbModulo where nmModulo = :pNovaSenha or cdModulo = :pCd"));
+                           QStringLiteral("select count(*) as Qtd from TbModulo where nmModulo = :pNovaSenha or cdModulo = :pCd  "));
         consulta.Param(QStringLiteral("pNovaSenha"), QStringLiteral("segredo123")).Param(QStringLiteral("pCd"), 3);
         const RowSet linhas = dmPrincipal->Abrir(consulta);
         QCOMPARE(linhas.Inteiro(0, QStringLiteral("Qtd")), 1);
-        QVERIFY(ultimaLinhaLog().endsWith(QStringLiteral("| [pNovaSenha=****, pCd=3]")));
+        QCOMPARE(ultimaLinhaLog(), QStringLiteral("select count(*) as Qtd from TbModulo where nmModulo = :pNovaSenha or cdModulo = :pCd"));
         for (const QString &linha : vlBanco->LinhasLog())
-            QVERIFY(!linha.contains(QStringLiteral("segredo123")));
+            QVERIFY(!linha.contains(QStringLiteral("segredo123")) && !linha.contains(QStringLiteral("pCd=3")));
     }
 
     void recusaDoBancoViraErroBanco()
@@ -107,6 +158,89 @@ private Q_SLOTS:
         }
         // The connection goes on working.
         QCOMPARE(dmPrincipal->ExecuteScalar(QStringLiteral("select count(*) from TbModulo"), 0, {}).toInt(), 8);
+    }
+
+    // A connection lost during work is opened again at the next statement, both of them, from
+    // the connection file as it then is. A server that does not answer is given up after the
+    // reconnection's limit (not the start-up's), with the lost-connection message and the wait
+    // indicator shown meanwhile; the statement after that finds the server again.
+    void reconexaoAbreAsDuasConexoesEDesisteNoLimite()
+    {
+        if (vlTipo != TipoBancoTeste::Postgres)
+            QSKIP("a conexão perdida é provocada no servidor PostgreSQL");
+        const QString arquivoUdl = vlBanco->Diretorio() + QStringLiteral("cntPrincipal.udl");
+        const ParametrosConexao original = TArquivoUdl::Ler(arquivoUdl);
+        const QString inicializacao = original.provedor + QStringLiteral(";Data Source=%1;Port=%2;Initial Catalog=%3;User ID=%4");
+        QList<bool> avisos;
+        dmPrincipal->AvisoReconexao = [&avisos](bool comecando) { avisos << comecando; };
+        const int limiteAntes = TdmPrincipal::SegundosReconexao;
+        TdmPrincipal::SegundosReconexao = 2;
+        auto consultar = [] { return dmPrincipal->ExecuteScalar(QStringLiteral("select count(*) from TbModulo"), 0, {}).toInt(); };
+
+        derrubarConexoes();
+        QCOMPARE(MensagemDe(consultar), MensagemSemConexao);
+        QCOMPARE(avisos, QList<bool>());
+
+        ServidorMudo mudo;
+        QVERIFY(mudo.porta > 0);
+        TArquivoUdl::Gravar(arquivoUdl, inicializacao.arg(QStringLiteral("127.0.0.1")).arg(mudo.porta).arg(original.banco, original.usuario));
+        QElapsedTimer relogio;
+        relogio.start();
+        QCOMPARE(MensagemDe(consultar), MensagemSemConexao);
+        const qint64 esperou = relogio.elapsed();
+        QVERIFY2(esperou >= 1500 && esperou < 15000, qPrintable(QString::number(esperou)));
+        QCOMPARE(avisos, (QList<bool>{true, false}));
+
+        TArquivoUdl::Gravar(arquivoUdl, inicializacao.arg(original.servidor, original.porta, original.banco, original.usuario));
+        TdmPrincipal::SegundosReconexao = limiteAntes;
+        QCOMPARE(consultar(), 8);
+        QCOMPARE(avisos.size(), 4);
+        // The second connection was opened again too.
+        TConsulta segunda(QStringLiteral("qrySegunda"), QStringLiteral("select count(*) as Qtd from TbModulo where cdModulo > :pCd"),
+                          TConexao::Secundaria);
+        segunda.Param(QStringLiteral("pCd"), 0);
+        QCOMPARE(dmPrincipal->Abrir(segunda).Inteiro(0, QStringLiteral("Qtd")), 8);
+        QVERIFY(vlBanco->LinhasLog().filter(QStringLiteral("Conexão com o Banco de Dados restabelecida.")).size() == 1);
+    }
+
+    // Qt's ODBC driver reports how many rows a statement changed (prepared, values bound by name,
+    // as the data layer runs them): the decisions taken on row counts hold through ODBC.
+    void odbcContaAsLinhasAfetadas()
+    {
+        if (vlTipo != TipoBancoTeste::Postgres)
+            QSKIP("o driver ODBC do PostgreSQL fala com o servidor de teste");
+        QHash<QString, QString> pg;
+        for (const QString &item : qEnvironmentVariable("VEXO_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            pg.insert(item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1));
+        {
+            QSqlDatabase odbc = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("odbcPg"));
+            odbc.setDatabaseName(QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4;PWD=%5")
+                                     .arg(pg.value(QStringLiteral("host")), pg.value(QStringLiteral("port"), QStringLiteral("5432")),
+                                          dmPrincipal->NomeBanco(), pg.value(QStringLiteral("user"), QStringLiteral("postgres")),
+                                          pg.value(QStringLiteral("password"))));
+            QVERIFY2(odbc.open(), qPrintable(odbc.lastError().text()));
+            QSqlQuery q(odbc);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE tbContagem (cd INTEGER PRIMARY KEY, st INTEGER NOT NULL)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO tbContagem VALUES (1, 6), (2, 6), (3, 7)")));
+            auto afetadas = [&odbc](const QString &sql, const QVariantMap &valores) {
+                QSqlQuery p(odbc);
+                if (!p.prepare(sql))
+                    return -100;
+                for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+                    p.bindValue(QLatin1Char(':') + it.key(), it.value());
+                return p.exec() ? p.numRowsAffected() : -200;
+            };
+            const QString mudar = QStringLiteral("UPDATE tbContagem SET st = :pNovo WHERE st = :pVelho AND st <> :pNovo");
+            QCOMPARE(afetadas(mudar, {{QStringLiteral("pNovo"), 7}, {QStringLiteral("pVelho"), 6}}), 2);
+            QCOMPARE(afetadas(mudar, {{QStringLiteral("pNovo"), 7}, {QStringLiteral("pVelho"), 6}}), 0);
+            const QString inserirSeAusente = QStringLiteral("INSERT INTO tbContagem (cd, st) SELECT :pCd, 1 "
+                                                            "WHERE NOT EXISTS (SELECT 1 FROM tbContagem WHERE cd = :pCd)");
+            QCOMPARE(afetadas(inserirSeAusente, {{QStringLiteral("pCd"), 4}}), 1);
+            QCOMPARE(afetadas(inserirSeAusente, {{QStringLiteral("pCd"), 4}}), 0);
+            QCOMPARE(afetadas(QStringLiteral("DELETE FROM tbContagem WHERE st = :pSt"), {{QStringLiteral("pSt"), 7}}), 3);
+            odbc.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("odbcPg"));
     }
 
     void registrarVersao()

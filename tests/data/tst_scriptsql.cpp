@@ -1,3 +1,4 @@
+#include "data/dialetosqlserver.h"
 #include "data/scriptsql.h"
 
 #include <QDir>
@@ -46,6 +47,28 @@ private Q_SLOTS:
             for (const QString &arquivo : sqlite)
                 QVERIFY2(!TScriptSql::Dividir(TScriptSql::LerRecurso(dir.filePath(arquivo))).isEmpty(), qPrintable(arquivo));
         }
+    }
+
+    // A SQL Server database built from these scripts can release orders to the ERP: the
+    // procedure is created when absent, never altered where the suite already has its own, and
+    // refuses an unknown order with a message of its own.
+    void sqlServerGanhaProcedimentoDeIntegracaoSoSeAusente()
+    {
+        const QStringList comandos = TScriptSql::Dividir(TScriptSql::LerRecurso(QStringLiteral(":/db/sqlserver/schema-erp.sql")));
+        const QStringList procedimento = comandos.filter(QStringLiteral("PROCEDURE"), Qt::CaseInsensitive);
+        QCOMPARE(procedimento.size(), 1);
+        const QString texto = procedimento.first();
+        QVERIFY2(texto.startsWith(QStringLiteral("IF OBJECT_ID('dbo.spIntegrarSaidaComERP', 'P') IS NULL")), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("CREATE PROCEDURE dbo.spIntegrarSaidaComERP @pCdSaida BIGINT")));
+        QVERIFY(texto.contains(QStringLiteral("não encontrada para integração com o ERP.")));
+        QVERIFY(texto.contains(QStringLiteral("RAISERROR(@Mensagem, 16, 1)")));
+        QVERIFY(texto.contains(QStringLiteral("INSERT INTO dbo.tbSaidaIntegracaoERP")));
+        for (const QString &comando : comandos) {
+            for (const char *proibido : {"ALTER PROCEDURE", "DROP PROCEDURE", "CREATE OR ALTER"})
+                QVERIFY2(!comando.contains(QLatin1String(proibido), Qt::CaseInsensitive), proibido);
+        }
+        // The call the program makes is the procedure's.
+        QCOMPARE(DialetoSqlServer().ChamadaIntegracaoERP(), QStringLiteral("exec spIntegrarSaidaComERP :pCdSaida"));
     }
 };
 
