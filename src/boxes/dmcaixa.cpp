@@ -11,7 +11,7 @@ const Dialeto &dialeto()
 
 TConsulta TdmCaixa::qryAtualizarCaixa()
 {
-    return TConsulta(QStringLiteral("qryInserirCaixa"),
+    return TConsulta(QStringLiteral("qryAtualizarCaixa"),
                      QStringLiteral("UPDATE tbCaixa SET cdCaixaTipo = :pCdCaixaTipo, cdCaixaStatus = 1, "
                                     "cdCaixaMotivoRetirada = NULL "
                                     "WHERE cdCaixa = :pCdCaixa AND cdCaixaStatus NOT IN (2, 5)"));

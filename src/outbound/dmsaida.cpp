@@ -65,7 +65,7 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
             " WHERE %1 AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal"
             " AND s.cdCliente IN (SELECT c.cdCliente FROM tbCliente c"
             " WHERE c.cdRota BETWEEN :pCdRotaInicial AND :pCdRotaFinal)"
-            " AND COALESCE(s.nrDocumento, '') LIKE :pNrDocumento AND %3 LIKE :pCdSaidaTipo"
+            " AND COALESCE(s.nrDocumento, '') %14 :pNrDocumento AND %3 LIKE :pCdSaidaTipo"
             " AND %4 LIKE :pCdSaidaStatus AND %5 LIKE :pCdCliente"
             // A sector selects the orders with at least one product of it.
             " AND EXISTS (SELECT 1 FROM tbSaidaProduto sp JOIN vwProduto vw ON vw.cdProduto = sp.cdProduto"
@@ -139,7 +139,9 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
             .arg(d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo <> 0 THEN Peso ELSE 0 END)")), 3),
                  d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Peso ELSE 0 END)")), 3),
                  d.Arredondar(kg.arg(QStringLiteral("SUM(Peso)")), 3),
-                 incluirCanceladas ? QStringLiteral("LEFT") : QStringLiteral("INNER")));
+                 incluirCanceladas ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
+            // A document is found however its letters were typed.
+            .arg(d.LikeSemCaixa()));
     // An order code finds one order, and one plan serves every code. Other filters may select a
     // day of a route or the whole history, which want different plans: planned on each search.
     if (!porCodigo)
@@ -149,7 +151,7 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
 
 TConsulta TdmSaida::qryStatusVolumes()
 {
-    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+    return TConsulta(QStringLiteral("qryStatusVolumes"),
                      QStringLiteral("SELECT sai.cdSaidaTipo, sai.cdSaidaStatus, vlm.cdVolumeStatus FROM tbSaida sai "
                                     "LEFT JOIN tbSaidaVolume vlm ON vlm.cdSaida = sai.cdSaida WHERE sai.cdSaida = :pCdSaida"));
 }
@@ -163,7 +165,7 @@ TConsulta TdmSaida::qryAtualizarStatus()
 
 TConsulta TdmSaida::qryLerStatus()
 {
-    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+    return TConsulta(QStringLiteral("qryLerStatus"),
                      QStringLiteral("SELECT sai.cdSaidaStatus, sta.nmSaidaStatus FROM tbSaida sai "
                                     "JOIN tbSaidaStatus sta ON sta.cdSaidaStatus = sai.cdSaidaStatus WHERE sai.cdSaida = :pCdSaida"));
 }
@@ -180,18 +182,18 @@ TConsulta TdmSaida::qryExcluir()
 
 TConsulta TdmSaida::qryExcluirProdutos()
 {
-    return TConsulta(QStringLiteral("qryExcluir"), QStringLiteral("DELETE FROM tbSaidaProduto WHERE cdSaida = :pCdSaida"));
+    return TConsulta(QStringLiteral("qryExcluirProdutos"), QStringLiteral("DELETE FROM tbSaidaProduto WHERE cdSaida = :pCdSaida"));
 }
 
 TConsulta TdmSaida::qryTravarSaida()
 {
-    return TConsulta(QStringLiteral("qryExcluir"), QStringLiteral("SELECT cdSaida FROM tbSaida%1 WHERE cdSaida = :pCdSaida%2")
+    return TConsulta(QStringLiteral("qryTravarSaida"), QStringLiteral("SELECT cdSaida FROM tbSaida%1 WHERE cdSaida = :pCdSaida%2")
                                                        .arg(dialeto().TravaTabela(), dialeto().TravaLinhas()));
 }
 
 TConsulta TdmSaida::qryContarVolumes()
 {
-    return TConsulta(QStringLiteral("qryListarVolumes"),
+    return TConsulta(QStringLiteral("qryContarVolumes"),
                      QStringLiteral("SELECT COUNT(*) AS qtVolumes FROM tbSaidaVolume WHERE cdSaida = :pCdSaida"));
 }
 

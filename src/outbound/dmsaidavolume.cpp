@@ -15,13 +15,13 @@ TConsulta TdmSaidaVolume::qryPegar()
 
 TConsulta TdmSaidaVolume::qryStatus()
 {
-    return TConsulta(QStringLiteral("qryAtualizarStatus"),
+    return TConsulta(QStringLiteral("qryStatus"),
                      QStringLiteral("SELECT vlm.cdVolumeStatus, sta.nmVolumeStatus FROM tbSaidaVolume vlm "
                                     "JOIN tbSaidaVolumeStatus sta ON sta.cdVolumeStatus = vlm.cdVolumeStatus "
                                     "WHERE vlm.cdVolume = :pCdVolume"));
 }
 
-TConsulta TdmSaidaVolume::qryStatusTravado()
+TConsulta TdmSaidaVolume::qryAtualizarStatus()
 {
     const Dialeto &d = dmPrincipal->dialeto();
     return TConsulta(QStringLiteral("qryAtualizarStatus"),
@@ -31,7 +31,7 @@ TConsulta TdmSaidaVolume::qryStatusTravado()
 
 TConsulta TdmSaidaVolume::qryMarcarEmExpedicao()
 {
-    return TConsulta(QStringLiteral("qryMovimentarItensExpedicao"),
+    return TConsulta(QStringLiteral("qryMarcarEmExpedicao"),
                      QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 7 "
                                     "WHERE cdVolume = :pCdVolume AND cdVolumeStatus IN (6, 102)"));
 }
@@ -46,7 +46,7 @@ TConsulta TdmSaidaVolume::qryAlterarStatus()
 
 TConsulta TdmSaidaVolume::qryAtualizarHistorico()
 {
-    return TConsulta(QStringLiteral("qryAlterarStatus"),
+    return TConsulta(QStringLiteral("qryAtualizarHistorico"),
                      QStringLiteral("UPDATE tbSaidaVolumeHistorico SET DataHora = COALESCE(:pDataHora, %1) "
                                     "WHERE cdVolume = :pCdVolume AND cdVolumeStatus = :pCdVolumeStatus AND cdUsuario = :pCdUsuario")
                          .arg(dmPrincipal->dialeto().Agora()));
@@ -54,7 +54,7 @@ TConsulta TdmSaidaVolume::qryAtualizarHistorico()
 
 TConsulta TdmSaidaVolume::qryInserirHistorico()
 {
-    return TConsulta(QStringLiteral("qryAlterarStatus"),
+    return TConsulta(QStringLiteral("qryInserirHistorico"),
                      QStringLiteral("INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
                                     "VALUES (:pCdVolume, :pCdVolumeStatus, :pCdUsuario, COALESCE(:pDataHora, %1))")
                          .arg(dmPrincipal->dialeto().Agora()));
@@ -62,35 +62,44 @@ TConsulta TdmSaidaVolume::qryInserirHistorico()
 
 TConsulta TdmSaidaVolume::qryStatusCaixaDoVolume()
 {
-    return TConsulta(QStringLiteral("qryAlterarStatus"),
+    return TConsulta(QStringLiteral("qryStatusCaixaDoVolume"),
                      QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = :pCdCaixaStatus "
                                     "WHERE cdCaixa = (SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = :pCdVolume)"));
 }
 
 TConsulta TdmSaidaVolume::qryNomeStatus()
 {
-    return TConsulta(QStringLiteral("qryAlterarStatus"),
+    return TConsulta(QStringLiteral("qryNomeStatus"),
                      QStringLiteral("SELECT nmVolumeStatus FROM tbSaidaVolumeStatus WHERE cdVolumeStatus = :pCdVolumeStatus"));
 }
 
 TConsulta TdmSaidaVolume::qryListarLotes()
 {
-    return TConsulta(QStringLiteral("qryMovimentarItensExpedicao"),
+    return TConsulta(QStringLiteral("qryListarLotes"),
                      QStringLiteral("SELECT l.cdLote, l.cdEstoqueTipo, COALESCE(l.cdEndereco, 0) AS cdEndereco, l.qtAtendida, "
-                                    "COALESCE(e.nmEndereco, '') AS nmEndereco "
+                                    "COALESCE(e.nmEndereco, '') AS nmEndereco, "
+                                    "CASE WHEN EXISTS (SELECT 1 FROM tbEstoqueExpedicao x WHERE x.cdLote = l.cdLote) "
+                                    "THEN 1 ELSE 0 END AS naExpedicao "
                                     "FROM tbSaidaVolumeLote l LEFT JOIN tbEndereco e ON e.cdEndereco = l.cdEndereco "
                                     "WHERE l.cdVolume = :pCdVolume ORDER BY l.cdLote"));
 }
 
+TConsulta TdmSaidaVolume::qryRegistradoEmExpedicao()
+{
+    return TConsulta(QStringLiteral("qryRegistradoEmExpedicao"),
+                     QStringLiteral("SELECT 1 AS Registrado FROM tbSaidaVolumeHistorico "
+                                    "WHERE cdVolume = :pCdVolume AND cdVolumeStatus = 7"));
+}
+
 TConsulta TdmSaidaVolume::qryReservasParaExpedicao()
 {
-    return TConsulta(QStringLiteral("qryMovimentarItensExpedicao"),
+    return TConsulta(QStringLiteral("qryReservasParaExpedicao"),
                      QStringLiteral("UPDATE tbEstoqueReserva SET cdEndereco = NULL, cdEstoqueTipo = 5 WHERE cdRegistro = :pCdVolume"));
 }
 
 TConsulta TdmSaidaVolume::qryZerarLotes()
 {
-    return TConsulta(QStringLiteral("qryCancelarItens"),
+    return TConsulta(QStringLiteral("qryZerarLotes"),
                      QStringLiteral("UPDATE tbSaidaVolumeLote SET qtAtendida = 0 WHERE cdVolume = :pCdVolume"));
 }
 

@@ -11,7 +11,7 @@ public:
     // The status of one volume as it is now.
     static TConsulta qryStatus();
     // The same, with the volume row locked to the end of the transaction.
-    static TConsulta qryStatusTravado();
+    static TConsulta qryAtualizarStatus();
     // The status change to 7 of a volume that is checked (6) or re-checked (102).
     static TConsulta qryMarcarEmExpedicao();
     // A status change; never away from cancelled (11), never to the status it has.
@@ -26,6 +26,8 @@ public:
     static TConsulta qryListarLotes();
     // The volume's reservations move to the expedition stock, without location.
     static TConsulta qryReservasParaExpedicao();
+    // Whether the volume was ever registered in expedition (a history row of status 7).
+    static TConsulta qryRegistradoEmExpedicao();
     static TConsulta qryZerarLotes();
     static TConsulta qryDesvincularCaixa();
     static TConsulta qryDesvincularCarga();

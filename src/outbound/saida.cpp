@@ -130,11 +130,20 @@ RowSet TSaida::ListarVolumes()
     return dmPrincipal->Abrir(comSaida(TdmSaida::qryListarVolumes(), Codigo));
 }
 
+std::function<void(qint64)> TSaida::AposLerVolumes;
+
+// The order row is locked before its volumes are read: a workstation changing another volume of
+// the same order at that moment waits here until this one commits, and then reads both changes.
+// Without the lock each of two workstations registering the last two volumes would read the
+// other's volume as it was, and the order would never reach the status of its volumes.
 void TSaida::AtualizarStatus()
 {
-    const RowSet volumes = dmPrincipal->Abrir(comSaida(TdmSaida::qryStatusVolumes(), Codigo));
-    if (volumes.Vazio())
+    UnidadeTransacao unidade;
+    if (dmPrincipal->Abrir(comSaida(TdmSaida::qryTravarSaida(), Codigo)).Vazio())
         GerarErro(QStringLiteral("Código da Saída(%1) não encontrado!").arg(Codigo));
+    const RowSet volumes = dmPrincipal->Abrir(comSaida(TdmSaida::qryStatusVolumes(), Codigo));
+    if (AposLerVolumes)
+        AposLerVolumes(Codigo);
     QList<int> status;
     for (int i = 0; i < volumes.QuantidadeLinhas(); ++i) {
         if (!volumes.Valor(i, QStringLiteral("cdVolumeStatus")).isNull())
@@ -146,11 +155,10 @@ void TSaida::AtualizarStatus()
     if (novo != atual) {
         TConsulta atualizar = comSaida(TdmSaida::qryAtualizarStatus(), Codigo);
         atualizar.Param(QStringLiteral("pCdSaidaStatus"), novo);
-        UnidadeTransacao unidade;
         dmPrincipal->Executar(atualizar);
-        unidade.Confirmar();
     }
     const RowSet lido = dmPrincipal->Abrir(comSaida(TdmSaida::qryLerStatus(), Codigo));
+    unidade.Confirmar();
     Status.Codigo = int(lido.Inteiro(0, QStringLiteral("cdSaidaStatus")));
     Status.Nome = lido.Texto(0, QStringLiteral("nmSaidaStatus"));
 }

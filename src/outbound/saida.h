@@ -7,6 +7,7 @@
 #include "outbound/saidatipo.h"
 
 #include <QDateTime>
+#include <functional>
 #include <memory>
 
 class TCliente;
@@ -53,8 +54,12 @@ public:
     // order's row only (none once it has left the list).
     static RowSet ListarVolumesEmExpedicao(qint64 pCodigo = 0);
 
-    // The order status that its volumes give, written and read back.
+    // The order status that its volumes give, written and read back, with the order row locked
+    // (inside the caller's transaction, or a unit of its own).
     void AtualizarStatus();
+    // Tests only: called with the order code between reading the volumes and writing the
+    // status, so that two workstations can be stepped through the roll-up in a fixed order.
+    static std::function<void(qint64)> AposLerVolumes;
     bool Integrada();
     static void IntegrarComERP(qint64 pCodigo);
 

@@ -7,6 +7,7 @@
 #include "outbound/dmsaidavolume.h"
 #include "outbound/saida.h"
 #include "stock/endereco.h"
+#include "stock/estoques.h"
 #include "stock/estoquereserva.h"
 #include "stock/movimentacao.h"
 
@@ -248,6 +249,39 @@ void TSaidaVolume::moverEstoqueParaExpedicao(int cdUsuario)
     unidade.Confirmar();
 }
 
+// A volume once registered in expedition (a history row of status 7, whatever its status now)
+// gives its goods back: each lot line leaves the expedition stock with an exit movement
+// ("Expedição" to "Cancelamento Vlm=" + code, towards the waiting area's location), which
+// the suite's other programs read, and is added to the waiting area.
+void TSaidaVolume::devolverEstoqueDaExpedicao(int cdUsuario)
+{
+    if (dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryRegistradoEmExpedicao(), Codigo)).Vazio())
+        return;
+    // Which lots have an expedition row was read before any is taken out: a bucket row that
+    // reaches zero is deleted.
+    const RowSet lotes = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryListarLotes(), Codigo));
+    const int espera = TEndereco::CodigoPorNome(QStringLiteral("99999999"));
+    for (int i = 0; i < lotes.QuantidadeLinhas(); ++i) {
+        const int lote = int(lotes.Inteiro(i, QStringLiteral("cdLote")));
+        const int quantidade = int(lotes.Inteiro(i, QStringLiteral("qtAtendida")));
+        if (lotes.Inteiro(i, QStringLiteral("naExpedicao")) == 1) {
+            TMovimentacao m;
+            m.CodigoUsuario = cdUsuario;
+            m.CodigoLote = lote;
+            m.Tipo.Codigo = TMovimentacaoTipo::Saida;
+            m.EstoqueOrigem.Codigo = TEstoqueTipo::Expedicao;
+            m.EstoqueDestino.Codigo = TEstoqueTipo::Nenhum;
+            m.CodigoEnderecoOrigem = int(lotes.Inteiro(i, QStringLiteral("cdEndereco")));
+            m.CodigoEnderecoDestino = espera;
+            m.Origem = QStringLiteral("Expedição");
+            m.Destino = QStringLiteral("Cancelamento Vlm=%1").arg(Codigo);
+            m.QtdMovimentada = quantidade;
+            m.Salvar();
+        }
+        TEstoqueEspera::Salvar(lote, quantidade);
+    }
+}
+
 void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
 {
     // The status read with the code answers at once; the unit decides on the status it reads.
@@ -261,17 +295,19 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
         try {
             moverEstoqueParaExpedicao(pHistorico.CodigoUsuario);
             break;
-        } catch (const ErroVexo &erro) {
-            const auto *banco = dynamic_cast<const ErroBanco *>(&erro);
-            const bool conflito = banco ? banco->Conflito()
-                                        : erro.Mensagem().contains(QLatin1String("deadlock"), Qt::CaseInsensitive)
-                                              || erro.Mensagem().contains(QLatin1String("database is locked"));
-            if (!conflito || !podeRepetir)
-                throw;
-            RegistrarAvisoFmt(QStringLiteral("Conflito ao registrar o Volume %d na expedição (tentativa %d): %s"), Codigo,
-                              tentativa, erro.Mensagem());
-            if (tentativa == 2)
-                GerarErro(QStringLiteral("Servidor ocupado!\r\nVolume não expedido.\r\nTente novamente após alguns segundos."));
+        } catch (const ErroBanco &erro) {
+            // Any refusal of the database gets a second attempt (a deadlock, a busy database, a
+            // connection lost and opened again, a full disk freed meanwhile); the status refusals
+            // are answers, not failures, and are never repeated.
+            const bool ocupado = erro.Conflito() || erro.Mensagem().contains(QLatin1String("deadlock"), Qt::CaseInsensitive);
+            if (tentativa == 2 || !podeRepetir) {
+                if (ocupado)
+                    GerarErro(QStringLiteral("Servidor ocupado!\r\nVolume não expedido.\r\nTente novamente após alguns segundos."));
+                GerarErro(QStringLiteral("Volume não registrado na expedição.\r\n") + erro.MensagemSemClasse());
+            }
+            RegistrarAvisoFmt(ocupado ? QStringLiteral("Conflito ao registrar o Volume %d na expedição (tentativa %d): %s")
+                                      : QStringLiteral("Falha ao registrar o Volume %d na expedição (tentativa %d): %s"),
+                              Codigo, tentativa, erro.Mensagem());
             QThread::msleep(EsperaNovaTentativaMs);
         }
     }
@@ -289,7 +325,7 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
             break;
         } catch (const ErroVexo &erro) {
             if (tentativa == 2)
-                GerarErro(QStringLiteral("Erro: Histórico do volume. ") + erro.Mensagem());
+                GerarErro(QStringLiteral("Volume registrado na expedição.\r\nErro: Histórico do volume. ") + erro.Mensagem());
             QThread::msleep(EsperaNovaTentativaMs);
         }
     }
@@ -330,12 +366,12 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
     if (pValidarIntegracao && Saida() && Saida()->Integrada())
         GerarErro(QStringLiteral("Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída já foi "
                                  "integrada com o ERP."));
-    {
+    try {
         UnidadeTransacao unidade;
         vlStatus.reset();
         // Decided on the status read with the row locked: a registration of the same volume at
         // another workstation either finished before (7) or waits for this one (and then finds 11).
-        if (dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryStatusTravado(), Codigo)).Vazio())
+        if (dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryAtualizarStatus(), Codigo)).Vazio())
             GerarErro(QStringLiteral("Código do Volume não encontrado!"));
         const RowSet atual = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryStatus(), Codigo));
         const int status = int(atual.Inteiro(0, QStringLiteral("cdVolumeStatus")));
@@ -348,26 +384,7 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
             throw ErroVexo(mensagem, status);
         }
         ExcluirReservas();
-        // Goods registered in expedition go back to the waiting area: out of the expedition
-        // stock and into the waiting area, with one movement per lot line.
-        if (status == TSaidaVolumeStatus::EmExpedicao) {
-            const int espera = TEndereco::CodigoPorNome(QStringLiteral("99999999"));
-            const RowSet lotes = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryListarLotes(), Codigo));
-            for (int i = 0; i < lotes.QuantidadeLinhas(); ++i) {
-                TMovimentacao m;
-                m.CodigoUsuario = pHistorico.CodigoUsuario;
-                m.CodigoLote = int(lotes.Inteiro(i, QStringLiteral("cdLote")));
-                m.Tipo.Codigo = TMovimentacaoTipo::Interna;
-                m.EstoqueOrigem.Codigo = TEstoqueTipo::Expedicao;
-                m.EstoqueDestino.Codigo = TEstoqueTipo::Espera;
-                m.CodigoEnderecoOrigem = int(lotes.Inteiro(i, QStringLiteral("cdEndereco")));
-                m.CodigoEnderecoDestino = espera;
-                m.Origem = QStringLiteral("Expedição");
-                m.Destino = QStringLiteral("Cancelamento Vlm=%1").arg(Codigo);
-                m.QtdMovimentada = int(lotes.Inteiro(i, QStringLiteral("qtAtendida")));
-                m.Salvar();
-            }
-        }
+        devolverEstoqueDaExpedicao(pHistorico.CodigoUsuario);
         dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryZerarLotes(), Codigo));
         pHistorico.Observacao.clear();
         AlterarStatus(TSaidaVolumeStatus::Cancelado, pHistorico);
@@ -378,6 +395,8 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
         LimparConferencia();
         dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryAtualizarQuantidadesAtendidas(), Codigo));
         unidade.Confirmar();
+    } catch (const ErroBanco &erro) {
+        GerarErro(QStringLiteral("Volume não cancelado.\r\n") + erro.MensagemSemClasse());
     }
     if (pValidarIntegracao) {
         try {

@@ -67,6 +67,7 @@ public:
 
 private:
     void moverEstoqueParaExpedicao(int cdUsuario);
+    void devolverEstoqueDaExpedicao(int cdUsuario);
     [[noreturn]] void recusarRegistro(int status);
 
     int vlCodigoStatus = 0;

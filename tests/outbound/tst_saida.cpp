@@ -1,4 +1,6 @@
 #include "apoiosaida.h"
+#include "outbound/dmsaida.h"
+#include "outbound/dmsaidavolume.h"
 #include "outbound/saida.h"
 #include "transport/cliente.h"
 #include "testebancos.h"
@@ -114,6 +116,14 @@ private Q_SLOTS:
             QCOMPARE(daRota.Texto(i, QStringLiteral("CdRota")), porRota.rotaInicial);
         QVERIFY(saidas(daRota).contains(100005));
 
+        // A document is found however its letters are typed.
+        const QString documento = dmPrincipal->GetDataSet(QStringLiteral("SELECT nrDocumento FROM tbSaida WHERE cdSaida = 100001"), {})
+                                      .Texto(0, QStringLiteral("nrDocumento"));
+        QVERIFY(documento.startsWith(QStringLiteral("NF-")));
+        TSaida::Filtro porDocumento;
+        porDocumento.documento = documento.toLower();
+        QCOMPARE(saidas(TSaida::Pesquisar(porDocumento)), QList<qint64>{100001});
+
         TSaida::Filtro dataRuim;
         dataRuim.dataInicial = QStringLiteral("32/13/2024");
         QCOMPARE(MensagemDe([&] { TSaida::Pesquisar(dataRuim); }), QStringLiteral("Data Inicial inválida!"));
@@ -219,6 +229,40 @@ private Q_SLOTS:
         QCOMPARE(statusDosVolumes(100007), (QList<int>{7, 7, 7}));
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbMovimentacao")), movimentos);
         QCOMPARE(escalar(QStringLiteral("SELECT cdSaidaStatus FROM tbSaida WHERE cdSaida = 100007")), 4);
+    }
+
+    // The release of an order that does not exist is refused with a clear message on every
+    // database, and records nothing.
+    void integrarSaidaDesconhecida()
+    {
+        const qint64 liberacoes = escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP"));
+        const QString recebida = MensagemDe([] { TSaida::IntegrarComERP(987654321); });
+        QVERIFY2(recebida.contains(QStringLiteral("não encontrada para integração com o ERP.")), qPrintable(recebida));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP")), liberacoes);
+        TSaida::IntegrarComERP(100001);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP")), liberacoes + 1);
+    }
+
+    // The log and the parameter errors name the statement that ran: each statement is named for
+    // what it does.
+    void comandosComSeusNomes()
+    {
+        const QList<QPair<QString, QString>> nomes{
+            {TdmSaida::qryTravarSaida().Nome(), QStringLiteral("qryTravarSaida")},
+            {TdmSaida::qryContarVolumes().Nome(), QStringLiteral("qryContarVolumes")},
+            {TdmSaida::qryStatusVolumes().Nome(), QStringLiteral("qryStatusVolumes")},
+            {TdmSaida::qryLerStatus().Nome(), QStringLiteral("qryLerStatus")},
+            {TdmSaida::qryExcluirProdutos().Nome(), QStringLiteral("qryExcluirProdutos")},
+            {TdmSaidaVolume::qryAtualizarStatus().Nome(), QStringLiteral("qryAtualizarStatus")},
+            {TdmSaidaVolume::qryInserirHistorico().Nome(), QStringLiteral("qryInserirHistorico")},
+            {TdmSaidaVolume::qryListarLotes().Nome(), QStringLiteral("qryListarLotes")},
+            {TdmSaidaVolume::qryZerarLotes().Nome(), QStringLiteral("qryZerarLotes")},
+        };
+        for (const auto &[nome, esperado] : nomes)
+            QCOMPARE(nome, esperado);
+        // A value for a marker the statement does not have names the statement.
+        TConsulta consulta = TdmSaida::qryTravarSaida();
+        QVERIFY(MensagemDe([&] { consulta.Param(QStringLiteral("pNaoExiste"), 1); }).contains(QStringLiteral("qryTravarSaida")));
     }
 
     void listas()

@@ -20,6 +20,29 @@ void registrar(qint64 volume, int usuario = 3)
     TSaidaVolume::PegarVolume(QString::number(volume))->RegistrarEmExpedicao(h);
 }
 
+// Every insert into the table whose new row meets the condition is refused with the text, as
+// the database would refuse it (a trigger). Removed with removerFalha.
+void injetarFalha(TipoBancoTeste tipo, const QString &tabela, const QString &texto, const QString &condicao = QStringLiteral("1 = 1"))
+{
+    if (tipo == TipoBancoTeste::Sqlite) {
+        dmPrincipal->ExecuteSql(QStringLiteral("CREATE TRIGGER trFalha BEFORE INSERT ON %1 WHEN %2 "
+                                               "BEGIN SELECT RAISE(ABORT, '%3'); END")
+                                    .arg(tabela, condicao, texto));
+        return;
+    }
+    dmPrincipal->ExecuteSql(QStringLiteral("CREATE FUNCTION fnFalha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                           "IF %1 THEN RAISE EXCEPTION '%2'; END IF; RETURN NEW; END $$")
+                                .arg(condicao, texto));
+    dmPrincipal->ExecuteSql(QStringLiteral("CREATE TRIGGER trFalha BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION fnFalha()")
+                                .arg(tabela));
+}
+
+QString removerFalha(TipoBancoTeste tipo, const QString &tabela)
+{
+    return tipo == TipoBancoTeste::Sqlite ? QStringLiteral("DROP TRIGGER trFalha")
+                                          : QStringLiteral("DROP TRIGGER trFalha ON %1").arg(tabela);
+}
+
 int statusDe(qint64 volume)
 {
     return int(escalar(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :p"), {volume}));
@@ -204,10 +227,26 @@ private Q_SLOTS:
         QCOMPARE(THistorico::Pesquisar(30, volume).Texto(0, QStringLiteral("Observacao")), QStringLiteral("Reconferência solicitada"));
     }
 
+    // A volume once registered in expedition gives its goods back when cancelled, whatever its
+    // status now: out of the expedition stock with one exit movement per lot line (type 3,
+    // "Expedição" to "Cancelamento Vlm=" + code, towards the waiting area's location, final
+    // origin quantity after the move, final destination 0), and into the waiting area.
+    void cancelarDeSeteDevolveAEspera_data()
+    {
+        QTest::addColumn<int>("statusAgora");
+        QTest::newRow("em expedição") << 7;
+        QTest::newRow("registrado, agora em reconferência") << 101;
+        QTest::newRow("registrado, agora reconferido") << 102;
+    }
+
     void cancelarDeSeteDevolveAEspera()
     {
+        QFETCH(int, statusAgora);
         const qint64 volume = volumeComStatus(6, 2);
         registrar(volume);
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = :v"),
+                                {statusAgora, volume});
+        const qint64 movimentosAntes = escalar(QStringLiteral("SELECT COUNT(*) FROM tbMovimentacao"));
         const RowSet lotes = dmPrincipal->GetDataSet(
             QStringLiteral("SELECT cdLote, qtAtendida FROM tbSaidaVolumeLote WHERE cdVolume = :p"), {volume});
         QMap<int, qint64> espera;
@@ -228,10 +267,21 @@ private Q_SLOTS:
             const qint64 restante = expedicao[lote] - qt;
             QCOMPARE(escalar(QStringLiteral("SELECT qtLote FROM tbEstoqueExpedicao WHERE cdLote = :p"), {lote}),
                      restante == 0 ? -1 : restante);
-            QCOMPARE(escalar(QStringLiteral("SELECT qtFinalOrigem FROM tbMovimentacao WHERE Destino = :d AND cdLote = :l"),
-                             {QStringLiteral("Cancelamento Vlm=%1").arg(volume), lote}),
-                     restante);
+            const RowSet movimento = dmPrincipal->GetDataSet(
+                QStringLiteral("SELECT cdMovimentacaoTipo, Origem, qtMovimentada, qtFinalOrigem, qtFinalDestino, flgIntegracao, "
+                               "cdEnderecoDestino FROM tbMovimentacao WHERE Destino = :d AND cdLote = :l"),
+                {QStringLiteral("Cancelamento Vlm=%1").arg(volume), lote});
+            QCOMPARE(movimento.QuantidadeLinhas(), 1);
+            QCOMPARE(movimento.Inteiro(0, QStringLiteral("cdMovimentacaoTipo")), 3);
+            QCOMPARE(movimento.Texto(0, QStringLiteral("Origem")), QStringLiteral("Expedição"));
+            QCOMPARE(movimento.Inteiro(0, QStringLiteral("qtMovimentada")), qt);
+            QCOMPARE(movimento.Inteiro(0, QStringLiteral("qtFinalOrigem")), restante);
+            QCOMPARE(movimento.Inteiro(0, QStringLiteral("qtFinalDestino")), 0);
+            QCOMPARE(movimento.Inteiro(0, QStringLiteral("flgIntegracao")), 0);
+            QCOMPARE(movimento.Inteiro(0, QStringLiteral("cdEnderecoDestino")),
+                     escalar(QStringLiteral("SELECT cdEndereco FROM tbEndereco WHERE nmEndereco = '99999999'")));
         }
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbMovimentacao")), movimentosAntes + lotes.QuantidadeLinhas());
         QCOMPARE(escalar(QStringLiteral("SELECT SUM(qtAtendida) FROM tbSaidaVolumeLote WHERE cdVolume = :p"), {volume}), 0);
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdRegistro = :p"), {volume}), 0);
         // A cancelled volume never comes back to 7.
@@ -306,23 +356,131 @@ private Q_SLOTS:
     {
         const qint64 volume = volumeComStatus(6, 2);
         const int segundo = int(escalar(QStringLiteral("SELECT MAX(cdLote) FROM tbSaidaVolumeLote WHERE cdVolume = :p"), {volume}));
-        if (vlTipo == TipoBancoTeste::Sqlite) {
-            dmPrincipal->ExecuteSql(QStringLiteral("CREATE TRIGGER trFalha BEFORE INSERT ON tbMovimentacao WHEN NEW.cdLote = %1 "
-                                                   "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END")
-                                        .arg(segundo),
-                                    {});
-        } else {
-            dmPrincipal->ExecuteSql(QStringLiteral("CREATE FUNCTION fnFalha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                                   "IF NEW.cdLote = %1 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$")
-                                        .arg(segundo),
-                                    {});
-            dmPrincipal->ExecuteSql(QStringLiteral("CREATE TRIGGER trFalha BEFORE INSERT ON tbMovimentacao FOR EACH ROW "
-                                                   "EXECUTE FUNCTION fnFalha()"),
-                                    {});
-        }
+        injetarFalha(vlTipo, QStringLiteral("tbMovimentacao"), QStringLiteral("falha injetada"),
+                     QStringLiteral("NEW.cdLote = %1").arg(segundo));
         const QStringList antes = instantaneo();
         const QString recebida = MensagemDe([&] { registrar(volume); });
         QVERIFY2(recebida.contains(QStringLiteral("falha injetada")), qPrintable(recebida));
+        QCOMPARE(instantaneo(), antes);
+        QVERIFY(!dmPrincipal->EmTransacao());
+    }
+
+    // Any refusal of the database during the stock unit gets one more attempt a moment later:
+    // a failure that has passed by then registers the volume; one that has not is told with
+    // what was not done and the server's words, and nothing of the attempts stays.
+    void falhaDoBancoTemSegundaTentativa_data()
+    {
+        QTest::addColumn<bool>("passa");
+        QTest::newRow("passa antes da segunda tentativa") << true;
+        QTest::newRow("persiste") << false;
+    }
+
+    void falhaDoBancoTemSegundaTentativa()
+    {
+        QFETCH(bool, passa);
+        const qint64 volume = volumeComStatus(6, 2);
+        injetarFalha(vlTipo, QStringLiteral("tbSaidaVolumeHistorico"), QStringLiteral("falha injetada"));
+        const QStringList antes = instantaneo();
+        TSaidaVolume::EsperaNovaTentativaMs = 1000;
+        // Another workstation mends the database while the first attempt waits.
+        std::unique_ptr<QThread> conserto(QThread::create([&] {
+            TdmPrincipal dm(QStringLiteral("_conserto"));
+            dm.Conectar();
+            for (int espera = 0; espera < 500; ++espera) {
+                if (!vlBanco->LinhasLog().filter(QStringLiteral("Falha ao registrar o Volume")).isEmpty())
+                    break;
+                QThread::msleep(10);
+            }
+            dm.ExecuteSql(removerFalha(vlTipo, QStringLiteral("tbSaidaVolumeHistorico")));
+        }));
+        if (passa)
+            conserto->start();
+        const QString recebida = MensagemDe([&] { registrar(volume); });
+        if (passa)
+            QVERIFY(conserto->wait(30000));
+        TSaidaVolume::EsperaNovaTentativaMs = 50;
+        QCOMPARE(vlBanco->LinhasLog().filter(QStringLiteral("Falha ao registrar o Volume")).size(), 1);
+        if (passa) {
+            QCOMPARE(recebida, QString());
+            QCOMPARE(statusDe(volume), 7);
+        } else {
+            QVERIFY2(recebida.startsWith(QStringLiteral("[TSaidaVolume] Volume não registrado na expedição.\r\n")), qPrintable(recebida));
+            QVERIFY2(recebida.contains(QStringLiteral("falha injetada")), qPrintable(recebida));
+            QCOMPARE(instantaneo(), antes);
+        }
+    }
+
+    // The audit row cannot be written twice in a row: the volume is registered and the operator
+    // is told so, with the failure.
+    void falhaDaAuditoriaDizQueORegistroFicou()
+    {
+        const qint64 volume = volumeComStatus(6);
+        injetarFalha(vlTipo, QStringLiteral("tbHistorico"), QStringLiteral("auditoria recusada"));
+        const QString recebida = MensagemDe([&] { registrar(volume); });
+        QVERIFY2(recebida.startsWith(QStringLiteral("[TSaidaVolume] Volume registrado na expedição.\r\nErro: Histórico do volume. ")),
+                 qPrintable(recebida));
+        QVERIFY(recebida.contains(QStringLiteral("auditoria recusada")));
+        QCOMPARE(statusDe(volume), 7);
+    }
+
+    // A status refusal is an answer, not a failure: it is never repeated.
+    void recusaDeStatusNaoSeRepete()
+    {
+        const qint64 volume = volumeComStatus(6);
+        auto v = TSaidaVolume::PegarVolume(QString::number(volume));
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdVolume = :v"), {volume});
+        THistorico h = historico();
+        QCOMPARE(MensagemDe([&] { v->RegistrarEmExpedicao(h); }),
+                 QStringLiteral("[TSaidaVolume] Operação inválida!\rEste Volume foi Cancelado."));
+        QVERIFY(vlBanco->LinhasLog().filter(QStringLiteral("ao registrar o Volume")).isEmpty());
+    }
+
+    // A full disk or a read-only database file: the operator reads that the volume was not
+    // registered and why, with SQLite's words as detail; the log says what failed; nothing
+    // changed; and SQLite's own rollback of the transaction is not reported as a failure.
+    void discoCheioOuSomenteLeitura_data()
+    {
+        QTest::addColumn<bool>("cheio");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("disco cheio") << true << "Não há espaço livre no disco do banco de dados.";
+        QTest::newRow("somente leitura") << false << "O banco de dados está aberto somente para leitura.";
+    }
+
+    void discoCheioOuSomenteLeitura()
+    {
+        if (vlTipo != TipoBancoTeste::Sqlite)
+            QSKIP("o disco cheio e o arquivo somente para leitura são do SQLite");
+        QFETCH(bool, cheio);
+        QFETCH(QString, causa);
+        const qint64 volume = volumeComStatus(6, 2);
+        if (cheio) {
+            // The file may not grow, and the movement table takes small rows until no page has
+            // room for one more: the registration's movement does not fit.
+            const qint64 paginas = escalar(QStringLiteral("PRAGMA page_count"));
+            dmPrincipal->ExecuteSql(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+            QString falha;
+            for (int i = 0; i < 100000 && falha.isEmpty(); ++i) {
+                falha = MensagemDe([] {
+                    dmPrincipal->ExecuteSql(QStringLiteral(
+                        "INSERT INTO tbMovimentacao (cdUsuario, cdLote, DataHora, qtMovimentada, cdMovimentacaoTipo) "
+                        "SELECT 3, MIN(cdLote), '2026-01-01', 0, 2 FROM tbLote"));
+                });
+            }
+            QVERIFY2(falha.contains(QStringLiteral("disk is full")), qPrintable(falha));
+        } else {
+            dmPrincipal->ExecuteSql(QStringLiteral("PRAGMA query_only = 1"));
+        }
+        const QStringList antes = instantaneo();
+        const QString recebida = MensagemDe([&] { registrar(volume); });
+        QVERIFY2(recebida.startsWith(QStringLiteral("[TSaidaVolume] Volume não registrado na expedição.\r\n")), qPrintable(recebida));
+        QVERIFY2(recebida.contains(causa + QStringLiteral("\r\nDetalhe: ")), qPrintable(recebida));
+        const QStringList log = vlBanco->LinhasLog();
+        QVERIFY(!log.filter(QStringLiteral("Falha no comando")).isEmpty());
+        QVERIFY2(log.filter(QStringLiteral("Falha ao desfazer")).isEmpty(), qPrintable(log.filter(QStringLiteral("desfazer")).join('\n')));
+        if (cheio)
+            dmPrincipal->ExecuteSql(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        else
+            dmPrincipal->ExecuteSql(QStringLiteral("PRAGMA query_only = 0"));
         QCOMPARE(instantaneo(), antes);
         QVERIFY(!dmPrincipal->EmTransacao());
     }
@@ -403,6 +561,71 @@ private Q_SLOTS:
         QCOMPARE(instantaneo().filter(QStringLiteral("tbEstoqueExpedicao")), antes);
         for (const QString &r : resultados)
             QVERIFY2(r.isEmpty() || r.endsWith(QStringLiteral("Este Volume foi Cancelado.")), qPrintable(r));
+    }
+
+    // Two workstations change the last two open volumes of one order at the same moment, each
+    // reading the order's volumes before the other commits. The order row is locked before that
+    // read, so the second waits for the first and sees both changes: the order reaches the
+    // status of its volumes (4 after registration, cancelled after cancellation).
+    void ultimosDoisVolumesAoMesmoTempo_data()
+    {
+        QTest::addColumn<bool>("cancelar");
+        QTest::addColumn<int>("statusFinal");
+        QTest::newRow("registro") << false << 4;
+        QTest::newRow("cancelamento") << true << 6;
+    }
+
+    void ultimosDoisVolumesAoMesmoTempo()
+    {
+        QFETCH(bool, cancelar);
+        QFETCH(int, statusFinal);
+        const qint64 saida = escalar(QStringLiteral("SELECT MIN(cdSaida) FROM (SELECT cdSaida FROM tbSaidaVolume "
+                                                    "GROUP BY cdSaida HAVING COUNT(*) >= 3) x"));
+        QVERIFY(saida > 0);
+        const qint64 primeiro = escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdSaida = :p"), {saida});
+        const qint64 ultimo = escalar(QStringLiteral("SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = :p"), {saida});
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = CASE WHEN cdVolume IN (:a, :b) "
+                                               "THEN 6 ELSE :st END WHERE cdSaida = :s"),
+                                {primeiro, ultimo, cancelar ? 11 : 7, saida});
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaida SET cdSaidaStatus = 3 WHERE cdSaida = :s"), {saida});
+        vlBanco->Desconectar();
+
+        // Each workstation, having read the volumes, waits (at most 1.5 s) for the other to read too.
+        std::atomic<int> leituras{0};
+        TSaida::AposLerVolumes = [&](qint64 cdSaida) {
+            if (cdSaida != saida)
+                return;
+            ++leituras;
+            for (int espera = 0; espera < 150 && leituras < 2; ++espera)
+                QThread::msleep(10);
+        };
+        QStringList resultados;
+        QMutex trava;
+        auto estacao = [&](qint64 volume) {
+            TdmPrincipal dm(QStringLiteral("_estacao%1").arg(volume));
+            dm.Conectar();
+            const QString m = MensagemDe([&] {
+                THistorico h = historico();
+                auto v = TSaidaVolume::PegarVolume(QString::number(volume));
+                if (cancelar)
+                    v->RegistrarCancelamento(h, false);
+                else
+                    v->RegistrarEmExpedicao(h);
+            });
+            QMutexLocker bloqueio(&trava);
+            resultados << m;
+        };
+        std::unique_ptr<QThread> a(QThread::create(estacao, primeiro)), b(QThread::create(estacao, ultimo));
+        a->start();
+        b->start();
+        const bool terminaram = a->wait(60000) && b->wait(60000);
+        TSaida::AposLerVolumes = nullptr;
+        QVERIFY(terminaram);
+        vlBanco->Conectar();
+        QCOMPARE(resultados, (QStringList{QString(), QString()}));
+        QCOMPARE(statusDe(primeiro), cancelar ? 11 : 7);
+        QCOMPARE(statusDe(ultimo), cancelar ? 11 : 7);
+        QCOMPARE(escalar(QStringLiteral("SELECT cdSaidaStatus FROM tbSaida WHERE cdSaida = :s"), {saida}), statusFinal);
     }
 
     // On PostgreSQL another transaction locks a lot row the registration needs and then waits for
