@@ -48,8 +48,10 @@ instalar_pacotes() {
     como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltam[@]}"
 }
 
-# Release build with Ninja; two cores, so two jobs.
+# Release build with Ninja; two cores, so two jobs. The compiler cache keys on paths relative to
+# the checkout, so a fresh clone elsewhere reuses what an earlier build compiled.
 compilar() {
+    export CCACHE_BASEDIR="$RAIZ"
     cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$BUILD" -j "${VEXO_JOBS:-2}"
 }

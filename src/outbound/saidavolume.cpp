@@ -288,8 +288,8 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
     if (vlCodigoStatus != TSaidaVolumeStatus::Conferido && vlCodigoStatus != TSaidaVolumeStatus::Reconferido)
         recusarRegistro(vlCodigoStatus);
 
-    // A deadlock or a busy database runs the whole unit once more; never inside a caller's
-    // transaction, whose earlier work a new attempt could not redo.
+    // A refusal of the database runs the whole unit once more, a second later; never inside a
+    // caller's transaction, whose earlier work a new attempt could not redo.
     const bool podeRepetir = !dmPrincipal->EmTransacao();
     for (int tentativa = 1;; ++tentativa) {
         try {
