@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -356,6 +357,24 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList{recusa});
         QVERIFY(vlJanela->vlArea->subWindowList().isEmpty());
         QVERIFY(linhasLog().last().contains(QStringLiteral("[ERROR] ") + recusa));
+    }
+
+    // A printer model this program does not know in VexoWMS.ini (edited by hand): the default
+    // model is ticked, and saving writes it, never -1.
+    void estacaoComModeloDesconhecido()
+    {
+        TConfiguracao::GravarImpressora(7, QStringLiteral("LPT2"));
+        const auto devolver = qScopeGuard([] { TConfiguracao::GravarImpressora(0, QStringLiteral("LPT1")); });
+        mostrar();
+        entrar(1);
+        escolher({"Confi&gurar", "&Estação"});
+        auto *janela = qobject_cast<TfrmConfigurarEstacao *>(vlJanela->vlArea->activeSubWindow()->widget());
+        QCOMPARE(janela->vlModelos->checkedId(), 0);
+        QCOMPARE(janela->edtPorta->text(), QStringLiteral("LPT2"));
+        QTest::keyClick(janela->edtPorta, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(mensagens.Textos(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QCOMPARE(TConfiguracao::ModeloImpressora(), 0);
+        QCOMPARE(vlJanela->Impressora()->Modelo, imDataMax);
     }
 
     void estacaoSalvaEAProximaEtiquetaUsaOModelo()
