@@ -258,6 +258,69 @@ private Q_SLOTS:
         QCOMPARE(versaoGravada(), VersaoExe());
     }
 
+    // LogOn while the database is out of reach: the login window cannot be made. The session
+    // user stays until a new login window exists, the person chooses to try again or to leave,
+    // and the main window is never in use without a user.
+    void loginSemBanco_data()
+    {
+        QTest::addColumn<QList<bool>>("respostas");
+        QTest::newRow("tenta de novo até o banco voltar") << QList<bool>{true, true};
+        QTest::newRow("sai do programa") << QList<bool>{false};
+    }
+
+    void loginSemBanco()
+    {
+        QFETCH(QList<bool>, respostas);
+        mostrar();
+        entrar(1);
+        const QString banco = vlDir.filePath(QString::fromLatin1(TCriadorDemo::NomeBanco));
+        const QString fora = banco + QStringLiteral(".fora");
+        vlInicio->dm()->cntPrincipal().close();
+        QVERIFY(QFile::rename(banco, fora));
+        const auto devolver = qScopeGuard([&] {
+            if (QFile::exists(fora))
+                QFile::rename(fora, banco);
+        });
+        QList<bool> comUsuario;
+        mensagens.respostas = respostas;
+        mensagens.aoPerguntar = [&](const GravadorMensagens::Mensagem &) {
+            comUsuario << bool(vlJanela->Usuario());
+            // The database is back before the second question is answered.
+            if (comUsuario.size() == 2)
+                QFile::rename(fora, banco);
+        };
+
+        clicarAceso(vlJanela->BtnLogin);
+
+        QTRY_COMPARE(comUsuario.size(), respostas.size());
+        QCOMPARE(comUsuario, QList<bool>(respostas.size(), true));
+        const GravadorMensagens::Mensagem pergunta = mensagens.mensagens.first();
+        QCOMPARE(pergunta.titulo, QStringLiteral("Login"));
+        QCOMPARE(pergunta.icone, TIconeMensagem::Erro);
+        QVERIFY2(pergunta.texto.startsWith(QStringLiteral("Não foi possível abrir a janela de login.\rMotivo: ")),
+                 qPrintable(pergunta.texto));
+        QVERIFY(pergunta.texto.endsWith(
+            QStringLiteral("Para tentar novamente, clique em SIM\rPara sair do programa, clique em NÃO")));
+        QVERIFY(mensagens.Textos(QStringLiteral("Erro")).isEmpty());
+        if (!respostas.last()) {
+            QTRY_VERIFY(vlJanela->Encerrando());
+            QVERIFY(!vlJanela->Usuario());
+            QVERIFY(!vlJanela->JanelaLogin());
+            return;
+        }
+        // The new login is open: the user is gone, and what acts for a user cannot be chosen.
+        QTRY_VERIFY(vlJanela->JanelaLogin());
+        QVERIFY(!vlJanela->Usuario());
+        for (const QStringList &caminho : {QStringList{"&Sair", "&Alterar Senha"}, QStringList{"Confi&gurar", "&Estação"},
+                                           QStringList{"&Cadastros", "&Saída", "&Integrar com o ERP"}})
+            QVERIFY2(!vlJanela->EntradaMenu(caminho)->isEnabled(), qPrintable(caminho.join(QLatin1Char('>'))));
+        QVERIFY(vlJanela->EntradaMenu({"&Sair", "Sobre"})->isEnabled());
+        entrar(3);
+        QCOMPARE(vlJanela->TextoPainel(2), QStringLiteral("Usuário: JOAO PEREIRA"));
+        QVERIFY(vlJanela->EntradaMenu({"&Sair", "&Alterar Senha"})->isEnabled());
+        QVERIFY(vlJanela->EntradaMenu({"Confi&gurar", "&Estação"})->isEnabled());
+    }
+
     // LogOn, Contato and Fechar act only while the pointer has lit them; the menu always acts.
     void botoesAgemSoAcesos()
     {
