@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSysInfo>
@@ -224,6 +225,18 @@ void TfrmPadrao::RegistrarInformacao(const QString &texto)
 void TfrmPadrao::GerarErro(const QString &texto)
 {
     padrao::GerarErro(NomeClasse(), texto);
+}
+
+QString TfrmPadrao::LerCampoNumerico(QLineEdit *campo, const QString &nome, const QString &outros)
+{
+    const QString texto = campo->text().trimmed();
+    for (const QChar c : texto) {
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && !outros.contains(c)) {
+            campo->setFocus();
+            GerarErro(nome + QStringLiteral(" inválido!\rInforme somente números."));
+        }
+    }
+    return texto;
 }
 
 bool TfrmPadrao::TeclaPrevia(QKeyEvent *evento)

@@ -15,6 +15,7 @@ class IServicoArquivo;
 class IServicoMensagemJanela;
 class IServicoSom;
 class IServicoUrl;
+class QLineEdit;
 class QPushButton;
 class TContextoJanela;
 class TFabricaJanelas;
@@ -124,6 +125,11 @@ protected:
     void RegistrarInformacao(const QString &texto);
     // The window's error report: "[" + class + "] " + texto at error level, then raised.
     [[noreturn]] void GerarErro(const QString &texto);
+    // The text of a numeric filter field, without surrounding blanks (empty: no filter). Any
+    // character but a digit (or one of `outros`, such as the "%" of a pattern) puts the focus
+    // back in the field and reports "<nome> inválido!" through GerarErro, so that a code
+    // mistyped with a letter never searches as if the field were blank.
+    QString LerCampoNumerico(QLineEdit *campo, const QString &nome, const QString &outros = QString());
 
     // Enter moves to the next control, also from a focused button (which it does not press),
     // except in a field that has a default button (DefinirBotaoPadrao): there it presses that

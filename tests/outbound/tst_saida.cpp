@@ -114,6 +114,11 @@ private Q_SLOTS:
             QCOMPARE(daRota.Texto(i, QStringLiteral("CdRota")), porRota.rotaInicial);
         QVERIFY(saidas(daRota).contains(100005));
 
+        // A box code with a letter is refused, not read as "any box".
+        TSaida::Filtro caixaRuim;
+        caixaRuim.caixa = QStringLiteral("12A");
+        QCOMPARE(MensagemDe([&] { TSaida::Pesquisar(caixaRuim); }), QStringLiteral("Caixa inválida!"));
+
         TSaida::Filtro dataRuim;
         dataRuim.dataInicial = QStringLiteral("32/13/2024");
         QCOMPARE(MensagemDe([&] { TSaida::Pesquisar(dataRuim); }), QStringLiteral("Data Inicial inválida!"));
