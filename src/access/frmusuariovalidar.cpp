@@ -4,7 +4,6 @@
 #include "log/errovexo.h"
 #include "ui/fabricajanelas.h"
 
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,34 +30,13 @@ TfrmUsuarioValidar::TfrmUsuarioValidar(const TContextoJanela &contexto, QWidget 
     campos->addRow(botoes);
     setFixedSize(260, 130);
 
-    edtSenha->installEventFilter(this);
+    // Enter in the password presses OK; elsewhere it moves on as in every window.
+    DefinirBotaoPadrao(edtSenha, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &TfrmUsuarioValidar::confirmar);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmUsuarioValidar::~TfrmUsuarioValidar() = default;
-
-bool TfrmUsuarioValidar::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Enter in the password presses OK; elsewhere it moves on as in every window.
-    if (objeto == edtSenha) {
-        if (evento->type() == QEvent::FocusIn)
-            btnOK->setDefault(true);
-        else if (evento->type() == QEvent::FocusOut)
-            btnOK->setDefault(false);
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-bool TfrmUsuarioValidar::TeclaPrevia(QKeyEvent *evento)
-{
-    // Enter in the password presses OK (the default button there); elsewhere it moves on.
-    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && edtSenha->hasFocus()) {
-        btnOK->click();
-        return true;
-    }
-    return TfrmPadrao::TeclaPrevia(evento);
-}
 
 void TfrmUsuarioValidar::confirmar()
 {

@@ -24,10 +24,6 @@ public:
     QPushButton *btnOK;
     QPushButton *btnCancelar;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    bool TeclaPrevia(QKeyEvent *evento) override;
-
 private:
     void confirmar();
 };

@@ -176,14 +176,28 @@ bool TfrmPadraoPrincipal::Aceso(QAction *pBotao) const
     return vlAcesos.contains(pBotao);
 }
 
-QAction *TfrmPadraoPrincipal::AdicionarEntrada(QMenu *menu, const QString &texto, std::function<void()> acao)
+QAction *TfrmPadraoPrincipal::AdicionarEntrada(QMenu *menu, const QString &texto, std::function<void()> acao,
+                                              bool pUsuario)
 {
     QAction *entrada = menu->addAction(texto);
-    if (acao)
-        connect(entrada, &QAction::triggered, this, std::move(acao));
-    else
+    if (!acao) {
         entrada->setEnabled(false);
+        return entrada;
+    }
+    connect(entrada, &QAction::triggered, this, std::move(acao));
+    if (pUsuario) {
+        vlEntradasDoUsuario.append(entrada);
+        entrada->setEnabled(bool(vgUsuario));
+    }
     return entrada;
+}
+
+void TfrmPadraoPrincipal::habilitarEntradasDoUsuario()
+{
+    for (const QPointer<QAction> &entrada : std::as_const(vlEntradasDoUsuario)) {
+        if (entrada)
+            entrada->setEnabled(bool(vgUsuario));
+    }
 }
 
 void TfrmPadraoPrincipal::mostrarFilha(const QString &chave, QWidget *janela)
@@ -222,9 +236,18 @@ void TfrmPadraoPrincipal::showEvent(QShowEvent *evento)
 
 void TfrmPadraoPrincipal::EfetuarLogin()
 {
+    // The session user goes only once the new login window exists: a login that cannot be
+    // opened never leaves the main window in use without a user.
+    std::unique_ptr<TfrmLogin> login = criarLogin();
+    if (!login) {
+        LiberarSessao();
+        encerrarPrograma();
+        return;
+    }
     vgUsuario.reset();
+    habilitarEntradasDoUsuario();
     vlPaineis[2]->clear();
-    vlLogin = vlFabrica.Criar<TfrmLogin>(ProcessoEmDepuracao());
+    vlLogin = std::move(login);
     vlLogin->vgCodigoModulo = vgCodigoModulo;
     vlLogin->setParent(this, vlLogin->windowFlags());
     vlLogin->setWindowModality(Qt::ApplicationModal);
@@ -232,11 +255,34 @@ void TfrmPadraoPrincipal::EfetuarLogin()
     vlLogin->open();
 }
 
+std::unique_ptr<TfrmLogin> TfrmPadraoPrincipal::criarLogin()
+{
+    // The login window reads the database as it is made: with the database out of reach the
+    // user may try again (once it is back) or leave the program; none when he leaves.
+    for (;;) {
+        QString motivo;
+        try {
+            return vlFabrica.Criar<TfrmLogin>(ProcessoEmDepuracao());
+        } catch (const ErroVexo &erro) {
+            motivo = erro.MensagemSemClasse();
+        } catch (const std::exception &erro) {
+            motivo = QString::fromLocal8Bit(erro.what());
+        }
+        LogError(QStringLiteral("Não foi possível abrir a janela de login: ") + motivo);
+        if (!vlFabrica.Servicos().mensagens.Confirmar(
+                QStringLiteral("Não foi possível abrir a janela de login.\rMotivo: ") + motivo
+                    + QStringLiteral("\r\rPara tentar novamente, clique em SIM\rPara sair do programa, clique em NÃO"),
+                QStringLiteral("Login"), TIconeMensagem::Erro))
+            return nullptr;
+    }
+}
+
 void TfrmPadraoPrincipal::concluirLogin(int resultado)
 {
     std::unique_ptr<TfrmLogin> login = std::move(vlLogin);
     if (resultado == QDialog::Accepted && login && login->tmpUsuario) {
         vgUsuario = std::move(login->tmpUsuario);
+        habilitarEntradasDoUsuario();
         vlPaineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome);
         const QString padrao = SenhaPadrao();
         if (!padrao.isEmpty() && vgUsuario->Senha == padrao) {
@@ -266,6 +312,9 @@ void TfrmPadraoPrincipal::RegistrarVersao(int pCodigoModulo, const QString &pVer
 
 void TfrmPadraoPrincipal::MostrarAlterarSenha()
 {
+    // The password is the session user's: nothing to change while there is none.
+    if (!vgUsuario)
+        return;
     std::unique_ptr<TfrmUsuarioAlterarSenha> janela = vlFabrica.Criar<TfrmUsuarioAlterarSenha>();
     janela->setParent(this, janela->windowFlags() | Qt::Dialog);
     janela->exec();
@@ -285,6 +334,7 @@ void TfrmPadraoPrincipal::LiberarSessao()
 {
     vgUsuario.reset();
     vgImpressora.reset();
+    habilitarEntradasDoUsuario();
 }
 
 void TfrmPadraoPrincipal::encerrarPrograma()

@@ -100,7 +100,9 @@ protected:
         mostrarFilha(pChave, janela.release());
         return criada;
     }
-    QAction *AdicionarEntrada(QMenu *menu, const QString &texto, std::function<void()> acao);
+    // A menu entry; one without an action is shown disabled. An entry that acts for the session
+    // user (pUsuario) is disabled while there is none, during a login.
+    QAction *AdicionarEntrada(QMenu *menu, const QString &texto, std::function<void()> acao, bool pUsuario = true);
     void CarregarImpressora();
 
     void showEvent(QShowEvent *evento) override;
@@ -113,6 +115,8 @@ private:
     void mostrarFilha(const QString &chave, QWidget *janela);
     QWidget *trazerParaFrente(const QString &chave);
     void concluirLogin(int resultado);
+    std::unique_ptr<TfrmLogin> criarLogin();
+    void habilitarEntradasDoUsuario();
     void encerrarPrograma();
     void atualizarRelogio();
     void centralizarLogo();
@@ -128,4 +132,5 @@ private:
     bool vlEncerrando = false;
     bool vlComJanelas = false;
     QSet<QAction *> vlAcesos;
+    QList<QPointer<QAction>> vlEntradasDoUsuario;
 };

@@ -73,17 +73,23 @@ void TfrmPrincipal::montarMenu()
 
     QMenu *sair = menuBar()->addMenu(QStringLiteral("&Sair"));
     AdicionarEntrada(sair, QStringLiteral("&Alterar Senha"), [this] { MostrarAlterarSenha(); });
-    AdicionarEntrada(sair, QStringLiteral("Alterar &Usuário"), [this] { AlterarUsuario(); });
-    AdicionarEntrada(sair, QStringLiteral("&Sair"), [this] { close(); });
+    AdicionarEntrada(sair, QStringLiteral("Alterar &Usuário"), [this] { AlterarUsuario(); }, false);
+    AdicionarEntrada(sair, QStringLiteral("&Sair"), [this] { close(); }, false);
     sair->addSeparator();
-    AdicionarEntrada(sair, QStringLiteral("Notas da Versão"), [this] {
-        TFrmNotasVersao notas(this);
-        notas.exec();
-    });
-    AdicionarEntrada(sair, QStringLiteral("Sobre"), [this] {
-        TfrmSobre sobre(this);
-        sobre.exec();
-    });
+    AdicionarEntrada(
+        sair, QStringLiteral("Notas da Versão"),
+        [this] {
+            TFrmNotasVersao notas(this);
+            notas.exec();
+        },
+        false);
+    AdicionarEntrada(
+        sair, QStringLiteral("Sobre"),
+        [this] {
+            TfrmSobre sobre(this);
+            sobre.exec();
+        },
+        false);
 }
 
 QAction *TfrmPrincipal::EntradaMenu(const QStringList &caminho) const

@@ -1,5 +1,6 @@
 #include "app/inicializacao.h"
 
+#include "access/senhasistema.h"
 #include "data/dmprincipal.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
@@ -74,5 +75,10 @@ bool TInicializacao::Executar(const QStringList &argumentos, bool emDepuracao)
     vlProjetoRelatorio = LocalizarProjetoRelatorio(DiretorioPrograma());
     if (vlProjetoRelatorio.isEmpty())
         vlMensagens.Erro(QStringLiteral("Não foi possível encontrar o arquivo de relatórios VexoWMS.rav"));
+    // Without the default password no user is recognised as new: whoever still has it works
+    // without changing it. The administrator learns it from the log.
+    if (SenhaPadrao().isEmpty())
+        LogWarn(QStringLiteral("Senha padrão não configurada ([SEGURANCA] SenhaPadrao em VexoWMS.ini): a troca "
+                               "obrigatória da senha padrão no primeiro acesso está desligada."));
     return true;
 }

@@ -247,16 +247,21 @@ bool avaliar(const No &no, const Contexto &contexto, int linha)
     return false;
 }
 
-void resolverColunas(const No &no, Contexto &contexto)
+void resolverColunas(const No &no, Contexto &contexto, const QString &texto)
 {
     for (const No::Operando &operando : no.operandos) {
-        if (!operando.coluna.isEmpty() && !contexto.colunas.contains(operando.coluna))
-            contexto.colunas.insert(operando.coluna, contexto.linhas.IndiceObrigatorio(operando.coluna));
+        if (operando.coluna.isEmpty() || contexto.colunas.contains(operando.coluna))
+            continue;
+        const int indice = contexto.linhas.IndiceColuna(operando.coluna);
+        if (indice < 0)
+            throw ErroVexo(QStringLiteral("Filtro inválido: o campo '%1' não existe nesta lista.\rFiltro: %2")
+                               .arg(operando.coluna, texto));
+        contexto.colunas.insert(operando.coluna, indice);
     }
     if (no.esquerda)
-        resolverColunas(*no.esquerda, contexto);
+        resolverColunas(*no.esquerda, contexto, texto);
     if (no.direita)
-        resolverColunas(*no.direita, contexto);
+        resolverColunas(*no.direita, contexto, texto);
 }
 
 } // namespace
@@ -281,7 +286,7 @@ QList<int> FiltroRowSet::Aplicar(const RowSet &linhas) const
         return aceitas;
     }
     Contexto contexto{linhas, {}};
-    resolverColunas(*vlRaiz, contexto);
+    resolverColunas(*vlRaiz, contexto, vlTexto);
     for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
         if (avaliar(*vlRaiz, contexto, i))
             aceitas.append(i);
@@ -294,6 +299,6 @@ bool FiltroRowSet::Aceita(const RowSet &linhas, int linha) const
     if (!vlRaiz)
         return true;
     Contexto contexto{linhas, {}};
-    resolverColunas(*vlRaiz, contexto);
+    resolverColunas(*vlRaiz, contexto, vlTexto);
     return avaliar(*vlRaiz, contexto, linha);
 }

@@ -1,5 +1,7 @@
 #include "data/rowsetmodel.h"
 
+#include "log/errovexo.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -54,27 +56,62 @@ void RowSetModel::DefinirRowSet(RowSet rowSet)
     beginResetModel();
     vlRowSet = std::move(rowSet);
     mapearColunas();
-    ordenar();
-    filtrar();
+    const std::exception_ptr falha = organizar();
     endResetModel();
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas)
 {
     const int coluna = vlRowSet.IndiceObrigatorio(chave);
-    beginResetModel();
-    QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
-    linhas.removeIf([&](const QList<QVariant> &linha) { return CompararValores(linha.at(coluna), valor) == 0; });
+    // The new rows are read before the model changes: a refresh that lacks a column of the grid
+    // leaves it as it was.
+    QList<QList<QVariant>> chegadas;
     for (int i = 0; i < novas.QuantidadeLinhas(); ++i) {
         // By name: the statement of one record may return its columns in another letter case.
         QList<QVariant> linha;
         for (int c = 0; c < vlRowSet.QuantidadeColunas(); ++c)
             linha.append(novas.Valor(i, novas.IndiceObrigatorio(vlRowSet.Coluna(c).nome)));
-        linhas.append(linha);
+        chegadas.append(linha);
     }
-    ordenar();
-    filtrar();
+    beginResetModel();
+    QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
+    linhas.removeIf([&](const QList<QVariant> &linha) { return CompararValores(linha.at(coluna), valor) == 0; });
+    linhas.append(chegadas);
+    const std::exception_ptr falha = organizar();
     endResetModel();
+    if (falha)
+        std::rethrow_exception(falha);
+}
+
+std::exception_ptr RowSetModel::organizar()
+{
+    // A sorting or a filter that fails on the rows held now is dropped, so that the model ends
+    // its reset showing what its state says (IndexFieldNames or Filtro empty, every row shown).
+    // The failure goes back to the caller, to be raised once the model is whole again.
+    std::exception_ptr falha;
+    try {
+        ordenar();
+    } catch (...) {
+        vlIndexFieldNames.clear();
+        falha = std::current_exception();
+    }
+    try {
+        filtrar();
+    } catch (const ErroVexo &erro) {
+        vlFiltro = FiltroRowSet();
+        filtrar();
+        if (!falha)
+            falha = std::make_exception_ptr(
+                ErroVexo(erro.Mensagem() + QStringLiteral("\rA lista é mostrada sem esse filtro.")));
+    } catch (...) {
+        vlFiltro = FiltroRowSet();
+        filtrar();
+        if (!falha)
+            falha = std::current_exception();
+    }
+    return falha;
 }
 
 void RowSetModel::DefinirFiltro(const QString &filtro)
@@ -129,9 +166,10 @@ void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
 {
     beginResetModel();
     vlIndexFieldNames = nomes;
-    ordenar();
-    filtrar();
+    const std::exception_ptr falha = organizar();
     endResetModel();
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 void RowSetModel::ordenar()

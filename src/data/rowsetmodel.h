@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <exception>
 #include <functional>
 
 // The grid's view of a row set: one model column per visible column, titles from the
@@ -16,7 +17,8 @@ class RowSetModel : public QAbstractTableModel
 public:
     explicit RowSetModel(QObject *parent = nullptr);
 
-    // New rows keep the current sorting.
+    // New rows keep the current sorting and filter. A filter the new rows cannot take (it names
+    // a column they lack) is dropped: the model shows them all, then raises ErroVexo.
     void DefinirRowSet(RowSet rowSet);
     const RowSet &rowSet() const { return vlRowSet; }
     // For changes made in place; call the notifications below after them.
@@ -74,6 +76,7 @@ private:
     void mapearColunas();
     void ordenar();
     void filtrar();
+    std::exception_ptr organizar();
 
     RowSet vlRowSet;
     QList<int> vlVisiveis;

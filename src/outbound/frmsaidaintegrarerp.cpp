@@ -241,12 +241,13 @@ void TfrmSaidaIntegrarERP::Pesquisar()
     if (!SomenteNumeros(edtDataSaida->text()).isEmpty())
         data = ConverterDataEdit(edtDataSaida, QStringLiteral("Data de Saída")).toString(QStringLiteral("dd/MM/yy"));
     TSaida::Filtro filtro;
-    filtro.codigo = edtCodigoSaida->text().trimmed();
+    // The order code is matched as a pattern: "%" and "_" may stand for digits.
+    filtro.codigo = LerCampoNumerico(edtCodigoSaida, QStringLiteral("Código da Saída"), QStringLiteral("%_"));
     filtro.dataInicial = filtro.dataFinal = data;
     filtro.documento = edtDocumento->text().trimmed();
-    filtro.caixa = edtCaixa->text().trimmed();
+    filtro.caixa = LerCampoNumerico(edtCaixa, QStringLiteral("Número da Caixa"));
     filtro.lacre = edtLacre->text().trimmed();
-    filtro.rotaInicial = filtro.rotaFinal = edtRota->text().trimmed();
+    filtro.rotaInicial = filtro.rotaFinal = LerCampoNumerico(edtRota, QStringLiteral("Código da Rota"));
     // "Todos" names no row: no filter.
     const int tipo = cdsTipos.Localizar(QStringLiteral("nmSaidaTipo"), cbbTipo->currentText());
     if (tipo >= 0)

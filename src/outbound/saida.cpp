@@ -85,8 +85,11 @@ RowSet TSaida::Pesquisar(Filtro f)
         (f.dataInicial.isEmpty() ? f.dataInicial : f.dataFinal) = f.dataInicial + f.dataFinal;
     const QDate inicio = dataDoFiltro(f.dataInicial, QStringLiteral("Data Inicial"), QDate(1900, 1, 1));
     const QDate fim = dataDoFiltro(f.dataFinal, QStringLiteral("Data Final"), QDate(3000, 1, 1));
-    bool ok = false;
+    // A box code that is not a number is refused: read as 0 it would mean "any box".
+    bool ok = true;
     const qint64 caixa = f.caixa.trimmed().isEmpty() ? 0 : f.caixa.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw ErroVexo(QStringLiteral("Caixa inválida!"));
     for (QString *texto : {&f.lacre, &f.tipo, &f.setor, &f.status, &f.cliente})
         CuringaSeVazio(*texto);
     if (f.rotaInicial.isEmpty() != f.rotaFinal.isEmpty())

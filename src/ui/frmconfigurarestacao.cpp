@@ -45,14 +45,10 @@ void TfrmConfigurarEstacao::inicializar()
 
 void TfrmConfigurarEstacao::CarregarConfiguracao()
 {
-    QAbstractButton *item = vlModelos->button(TConfiguracao::ModeloImpressora());
-    if (item)
-        item->setChecked(true);
-    else if (vlModelos->checkedButton()) {
-        vlModelos->setExclusive(false);
-        vlModelos->checkedButton()->setChecked(false);
-        vlModelos->setExclusive(true);
-    }
+    // A model the file names but this program does not know (edited by hand) shows the default
+    // one ticked: one item is always ticked, and that is what a save writes.
+    const int modelo = TConfiguracao::ModeloImpressora();
+    vlModelos->button(ModeloImpressoraValido(modelo) ? modelo : int(imDataMax))->setChecked(true);
     edtPorta->setText(TConfiguracao::PortaImpressora());
 }
 
@@ -70,7 +66,7 @@ void TfrmConfigurarEstacao::Limpar()
 
 void TfrmConfigurarEstacao::SalvarRegistro()
 {
-    const int modelo = vlModelos->checkedId();
+    const int modelo = ModeloImpressoraValido(vlModelos->checkedId()) ? vlModelos->checkedId() : int(imDataMax);
     if (vgImpressora) {
         vgImpressora->Modelo = TImpressoraModelo(modelo);
         vgImpressora->Porta = edtPorta->text();

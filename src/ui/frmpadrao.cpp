@@ -13,8 +13,31 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSysInfo>
+
+namespace {
+
+// Draws a button as the default one while its field has the focus.
+class MarcaBotaoPadrao : public QObject
+{
+public:
+    MarcaBotaoPadrao(QWidget *campo, QPushButton *botao) : QObject(campo), vlBotao(botao) {}
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (vlBotao && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+            vlBotao->setDefault(evento->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    QPointer<QPushButton> vlBotao;
+};
+
+} // namespace
 
 TfrmPadrao::TfrmPadrao(const TContextoJanela &contexto, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -204,13 +227,32 @@ void TfrmPadrao::GerarErro(const QString &texto)
     padrao::GerarErro(NomeClasse(), texto);
 }
 
+QString TfrmPadrao::LerCampoNumerico(QLineEdit *campo, const QString &nome, const QString &outros)
+{
+    const QString texto = campo->text().trimmed();
+    for (const QChar c : texto) {
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && !outros.contains(c)) {
+            campo->setFocus();
+            GerarErro(nome + QStringLiteral(" inválido!\rInforme somente números."));
+        }
+    }
+    return texto;
+}
+
 bool TfrmPadrao::TeclaPrevia(QKeyEvent *evento)
 {
     switch (evento->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        PressionarOuAvancar(this);
+    case Qt::Key_Enter: {
+        // A focused button is passed like any other control: the operator who presses Enter
+        // to move on never fires it by accident.
+        const QPointer<QPushButton> padrao = vlBotoesPadrao.value(focusWidget());
+        if (padrao && padrao->isEnabled() && padrao->isVisible())
+            padrao->click();
+        else
+            FocarProximoControle(this);
         return true;
+    }
     case Qt::Key_Escape:
         if (!isWindow() || vgHabilitado)
             return false;
@@ -219,6 +261,12 @@ bool TfrmPadrao::TeclaPrevia(QKeyEvent *evento)
     default:
         return false;
     }
+}
+
+void TfrmPadrao::DefinirBotaoPadrao(QWidget *campo, QPushButton *botao)
+{
+    vlBotoesPadrao.insert(campo, botao);
+    campo->installEventFilter(new MarcaBotaoPadrao(campo, botao));
 }
 
 void TfrmPadrao::keyPressEvent(QKeyEvent *evento)

@@ -4,6 +4,7 @@
 #include "ui/previateclado.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -14,6 +15,8 @@ class IServicoArquivo;
 class IServicoMensagemJanela;
 class IServicoSom;
 class IServicoUrl;
+class QLineEdit;
+class QPushButton;
 class TContextoJanela;
 class TFabricaJanelas;
 class THistorico;
@@ -122,11 +125,21 @@ protected:
     void RegistrarInformacao(const QString &texto);
     // The window's error report: "[" + class + "] " + texto at error level, then raised.
     [[noreturn]] void GerarErro(const QString &texto);
+    // The text of a numeric filter field, without surrounding blanks (empty: no filter). Any
+    // character but a digit (or one of `outros`, such as the "%" of a pattern) puts the focus
+    // back in the field and reports "<nome> inválido!" through GerarErro, so that a code
+    // mistyped with a letter never searches as if the field were blank.
+    QString LerCampoNumerico(QLineEdit *campo, const QString &nome, const QString &outros = QString());
 
-    // Enter moves to the next control (a focused button is pressed). Esc, in a window shown on
-    // its own, closes it while browsing; inside the main window its Cancelar shortcut has the
-    // key first. Windows that handle keys themselves override this with nothing.
+    // Enter moves to the next control, also from a focused button (which it does not press),
+    // except in a field that has a default button (DefinirBotaoPadrao): there it presses that
+    // button. Esc, in a window shown on its own, closes it while browsing; inside the main
+    // window its Cancelar shortcut has the key first. Windows that handle keys themselves
+    // override this with nothing.
     bool TeclaPrevia(QKeyEvent *evento) override;
+    // While campo has the focus, botao is the window's default button: drawn as such, and
+    // Enter in campo presses it (the OK of a dialog after its last field).
+    void DefinirBotaoPadrao(QWidget *campo, QPushButton *botao);
     void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
@@ -144,4 +157,5 @@ private:
     std::unique_ptr<TfrmAguarde> vlAguarde;
     QPointer<QWidget> vlAtivaAntesAguarde;
     QPointer<QWidget> vlFocoAntesAguarde;
+    QHash<QWidget *, QPointer<QPushButton>> vlBotoesPadrao;
 };

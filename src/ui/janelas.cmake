@@ -30,7 +30,6 @@ target_sources(vexo_ui PRIVATE
 )
 # Login, supervisor authorisation and password change.
 target_sources(vexo_ui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/../access/senhasistema.h ${CMAKE_CURRENT_LIST_DIR}/../access/senhasistema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../access/frmlogin.h ${CMAKE_CURRENT_LIST_DIR}/../access/frmlogin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuariovalidar.h ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuariovalidar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuarioalterarsenha.h ${CMAKE_CURRENT_LIST_DIR}/../access/frmusuarioalterarsenha.cpp

@@ -19,7 +19,9 @@ protected:
 // Installs the filter once per application; every window with keyboard preview calls it.
 void InstalarPreviaTeclado();
 
-// Enter in a data-entry window: a focused push button is pressed, any other control passes the
-// focus on to the next control of the window's tab order (after the last comes the first).
-void PressionarOuAvancar(QWidget *janela);
+// Passes the focus on to the next control of the window's tab order (after the last comes the
+// first).
 void FocarProximoControle(QWidget *janela);
+// Enter in a search dialog: a focused push button is pressed, any other control passes the
+// focus on.
+void PressionarOuAvancar(QWidget *janela);

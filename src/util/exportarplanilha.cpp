@@ -87,8 +87,9 @@ QString celula(const ColunaRowSet &coluna, const QVariant &valor)
 
 } // namespace
 
-QStringList DocumentoPlanilha(const RowSet &linhas)
+QStringList DocumentoPlanilha(const RowSetModel &grade)
 {
+    const RowSet &linhas = grade.rowSet();
     QStringList doc{
         QStringLiteral("<?xml version=\"1.0\"?>"),
         QStringLiteral("<ss:Workbook"),
@@ -114,7 +115,9 @@ QStringList DocumentoPlanilha(const RowSet &linhas)
                        + QStringLiteral("</ss:Data></ss:Cell>");
         }
         doc << QStringLiteral("</ss:Row>");
-        for (int linha = 0; linha < linhas.QuantidadeLinhas(); ++linha) {
+        // The rows shown, in their order: the row set may hold rows the filter hides.
+        for (int mostrada = 0; mostrada < grade.rowCount(); ++mostrada) {
+            const int linha = grade.LinhaDoRowSet(mostrada);
             doc << QStringLiteral("<ss:Row>");
             for (const int i : colunas)
                 doc << celula(linhas.Coluna(i), linhas.Valor(linha, i));
@@ -135,12 +138,12 @@ void GravarPlanilha(const QString &caminho, const QStringList &documento)
         throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
 }
 
-void ExportarPlanilha(const RowSet &linhas, IServicoArquivo &arquivos, IServicoMensagem &mensagens)
+void ExportarPlanilha(const RowSetModel &grade, IServicoArquivo &arquivos, IServicoMensagem &mensagens)
 {
     const QString caminho = arquivos.SalvarArquivo(QStringLiteral("Exportar Consulta"),
                                                    QStringLiteral("Planilha Excel|*.xls"), QStringLiteral("xls"));
     if (caminho.isEmpty())
         return;
-    GravarPlanilha(caminho, DocumentoPlanilha(linhas));
+    GravarPlanilha(caminho, DocumentoPlanilha(grade));
     mensagens.Informacao(QStringLiteral("Exportação realizada com sucesso!"), QStringLiteral("Sucesso"));
 }

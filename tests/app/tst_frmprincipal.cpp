@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -257,6 +258,69 @@ private Q_SLOTS:
         QCOMPARE(versaoGravada(), VersaoExe());
     }
 
+    // LogOn while the database is out of reach: the login window cannot be made. The session
+    // user stays until a new login window exists, the person chooses to try again or to leave,
+    // and the main window is never in use without a user.
+    void loginSemBanco_data()
+    {
+        QTest::addColumn<QList<bool>>("respostas");
+        QTest::newRow("tenta de novo até o banco voltar") << QList<bool>{true, true};
+        QTest::newRow("sai do programa") << QList<bool>{false};
+    }
+
+    void loginSemBanco()
+    {
+        QFETCH(QList<bool>, respostas);
+        mostrar();
+        entrar(1);
+        const QString banco = vlDir.filePath(QString::fromLatin1(TCriadorDemo::NomeBanco));
+        const QString fora = banco + QStringLiteral(".fora");
+        vlInicio->dm()->cntPrincipal().close();
+        QVERIFY(QFile::rename(banco, fora));
+        const auto devolver = qScopeGuard([&] {
+            if (QFile::exists(fora))
+                QFile::rename(fora, banco);
+        });
+        QList<bool> comUsuario;
+        mensagens.respostas = respostas;
+        mensagens.aoPerguntar = [&](const GravadorMensagens::Mensagem &) {
+            comUsuario << bool(vlJanela->Usuario());
+            // The database is back before the second question is answered.
+            if (comUsuario.size() == 2)
+                QFile::rename(fora, banco);
+        };
+
+        clicarAceso(vlJanela->BtnLogin);
+
+        QTRY_COMPARE(comUsuario.size(), respostas.size());
+        QCOMPARE(comUsuario, QList<bool>(respostas.size(), true));
+        const GravadorMensagens::Mensagem pergunta = mensagens.mensagens.first();
+        QCOMPARE(pergunta.titulo, QStringLiteral("Login"));
+        QCOMPARE(pergunta.icone, TIconeMensagem::Erro);
+        QVERIFY2(pergunta.texto.startsWith(QStringLiteral("Não foi possível abrir a janela de login.\rMotivo: ")),
+                 qPrintable(pergunta.texto));
+        QVERIFY(pergunta.texto.endsWith(
+            QStringLiteral("Para tentar novamente, clique em SIM\rPara sair do programa, clique em NÃO")));
+        QVERIFY(mensagens.Textos(QStringLiteral("Erro")).isEmpty());
+        if (!respostas.last()) {
+            QTRY_VERIFY(vlJanela->Encerrando());
+            QVERIFY(!vlJanela->Usuario());
+            QVERIFY(!vlJanela->JanelaLogin());
+            return;
+        }
+        // The new login is open: the user is gone, and what acts for a user cannot be chosen.
+        QTRY_VERIFY(vlJanela->JanelaLogin());
+        QVERIFY(!vlJanela->Usuario());
+        for (const QStringList &caminho : {QStringList{"&Sair", "&Alterar Senha"}, QStringList{"Confi&gurar", "&Estação"},
+                                           QStringList{"&Cadastros", "&Saída", "&Integrar com o ERP"}})
+            QVERIFY2(!vlJanela->EntradaMenu(caminho)->isEnabled(), qPrintable(caminho.join(QLatin1Char('>'))));
+        QVERIFY(vlJanela->EntradaMenu({"&Sair", "Sobre"})->isEnabled());
+        entrar(3);
+        QCOMPARE(vlJanela->TextoPainel(2), QStringLiteral("Usuário: JOAO PEREIRA"));
+        QVERIFY(vlJanela->EntradaMenu({"&Sair", "&Alterar Senha"})->isEnabled());
+        QVERIFY(vlJanela->EntradaMenu({"Confi&gurar", "&Estação"})->isEnabled());
+    }
+
     // LogOn, Contato and Fechar act only while the pointer has lit them; the menu always acts.
     void botoesAgemSoAcesos()
     {
@@ -356,6 +420,24 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList{recusa});
         QVERIFY(vlJanela->vlArea->subWindowList().isEmpty());
         QVERIFY(linhasLog().last().contains(QStringLiteral("[ERROR] ") + recusa));
+    }
+
+    // A printer model this program does not know in VexoWMS.ini (edited by hand): the default
+    // model is ticked, and saving writes it, never -1.
+    void estacaoComModeloDesconhecido()
+    {
+        TConfiguracao::GravarImpressora(7, QStringLiteral("LPT2"));
+        const auto devolver = qScopeGuard([] { TConfiguracao::GravarImpressora(0, QStringLiteral("LPT1")); });
+        mostrar();
+        entrar(1);
+        escolher({"Confi&gurar", "&Estação"});
+        auto *janela = qobject_cast<TfrmConfigurarEstacao *>(vlJanela->vlArea->activeSubWindow()->widget());
+        QCOMPARE(janela->vlModelos->checkedId(), 0);
+        QCOMPARE(janela->edtPorta->text(), QStringLiteral("LPT2"));
+        QTest::keyClick(janela->edtPorta, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(mensagens.Textos(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QCOMPARE(TConfiguracao::ModeloImpressora(), 0);
+        QCOMPARE(vlJanela->Impressora()->Modelo, imDataMax);
     }
 
     void estacaoSalvaEAProximaEtiquetaUsaOModelo()

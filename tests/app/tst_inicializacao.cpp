@@ -1,3 +1,4 @@
+#include "app/arquivoini.h"
 #include "app/criadordemo.h"
 #include "app/inicializacao.h"
 #include "data/dmprincipal.h"
@@ -150,6 +151,39 @@ private Q_SLOTS:
         }
         TLoggerSingleton::Liberar();
         DefinirDiretorioPrograma(QString());
+    }
+
+    // Without a default password no user is recognised as new: start-up warns in the log, and
+    // says nothing to the operator.
+    void semSenhaPadraoAvisaNoLog_data()
+    {
+        QTest::addColumn<QString>("senhaPadrao");
+        QTest::addColumn<int>("avisos");
+        QTest::newRow("sem senha padrão") << "" << 1;
+        QTest::newRow("com senha padrão") << "123" << 0;
+    }
+
+    void semSenhaPadraoAvisaNoLog()
+    {
+        QFETCH(QString, senhaPadrao);
+        qunsetenv("VEXO_SENHA_PADRAO");
+        BancoTeste banco(vlTipo);
+        tocar(banco.Diretorio() + QStringLiteral("VexoWMS.rav"));
+        if (!senhaPadrao.isEmpty())
+            TArquivoIni(banco.Diretorio() + QStringLiteral("VexoWMS.ini"))
+                .GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaPadrao"), senhaPadrao);
+        ServicoMensagemGravador mensagens;
+        RelogioFalso relogio;
+        TInicializacao inicio(mensagens, relogio);
+
+        QVERIFY(inicio.Executar({QStringLiteral("-vexo")}, false));
+
+        const QStringList avisos = banco.LinhasLog().filter(QStringLiteral("Senha padrão não configurada"));
+        QTEST(int(avisos.size()), "avisos");
+        for (const QString &linha : avisos)
+            QVERIFY2(linha.contains(QStringLiteral("] [WARN] ")) && linha.contains(QStringLiteral("primeiro acesso")),
+                     qPrintable(linha));
+        QCOMPARE(mensagens.Textos(), QStringList());
     }
 
     void criadorDemoNaoSobrescreve()

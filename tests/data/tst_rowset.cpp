@@ -3,6 +3,7 @@
 #include "testebancos.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 
 class TstRowSet : public QObject
 {
@@ -80,6 +81,53 @@ private Q_SLOTS:
         modelo.DefinirFiltro(QStringLiteral("(cdRota = 10)"));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, modelo.DefinirFiltro(QStringLiteral("((")));
         QCOMPARE(modelo.rowCount(), 2);
+    }
+
+    // New rows that lack a column of the filter: the model ends its reset showing every new row,
+    // says it has no filter, and raises an error that names the column.
+    void filtroSemColunaNasNovasLinhas()
+    {
+        RowSetModel modelo;
+        modelo.DefinirRowSet(saidas());
+        modelo.DefinirFiltro(QStringLiteral("(cdRota = 10)"));
+        QCOMPARE(modelo.rowCount(), 2);
+        RowSet semRota;
+        for (const char *nome : {"cdSaida", "nmCliente"})
+            semRota.AdicionarColuna({QString::fromLatin1(nome), QMetaType(QMetaType::LongLong)});
+        for (int saida : {7, 8, 9})
+            semRota.AdicionarLinha({saida, QStringLiteral("CLIENTE %1").arg(saida)});
+        QSignalSpy inicio(&modelo, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy fim(&modelo, &QAbstractItemModel::modelReset);
+
+        const QString erro = MensagemDe([&] { modelo.DefinirRowSet(semRota); });
+
+        QVERIFY2(erro.contains(QStringLiteral("'cdRota'")) && erro.contains(QStringLiteral("sem esse filtro")),
+                 qPrintable(erro));
+        QCOMPARE(inicio.size(), 1);
+        QCOMPARE(fim.size(), 1);
+        QCOMPARE(modelo.Filtro(), QString());
+        QCOMPARE(modelo.rowCount(), 3);
+        for (int i = 0; i < modelo.rowCount(); ++i)
+            QCOMPARE(modelo.data(modelo.index(i, 0)).toString(), QString::number(7 + i));
+    }
+
+    // A refresh of one record that lacks a column of the grid changes nothing.
+    void atualizacaoSemColunaNaoMexeNoModelo()
+    {
+        RowSetModel modelo;
+        modelo.DefinirRowSet(saidas());
+        RowSet incompleta;
+        incompleta.AdicionarColuna({QStringLiteral("cdSaida"), QMetaType(QMetaType::LongLong)});
+        incompleta.AdicionarLinha({2});
+        QSignalSpy inicio(&modelo, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy fim(&modelo, &QAbstractItemModel::modelReset);
+
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, modelo.SubstituirLinhas(QStringLiteral("cdSaida"), 2, incompleta));
+
+        QCOMPARE(inicio.size(), fim.size());
+        QCOMPARE(modelo.rowCount(), 4);
+        QCOMPARE(modelo.Localizar(QStringLiteral("cdSaida"), 2), 1);
+        QCOMPARE(modelo.Valor(1, QStringLiteral("nmCliente")).toString(), QStringLiteral("BRUNO"));
     }
 
     void initTestCase()

@@ -233,6 +233,36 @@ private Q_SLOTS:
         }
     }
 
+    // A numeric filter typed with a letter is refused where it was typed; it never searches as
+    // if the field were blank ("12A" in the box would list the orders of every box).
+    void filtroNumericoComLetra_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("caixa") << "edtCaixa" << "12A" << "Número da Caixa inválido!";
+        QTest::newRow("rota") << "edtRota" << "1B" << "Código da Rota inválido!";
+        QTest::newRow("saída") << "edtCodigoSaida" << "10000S" << "Código da Saída inválido!";
+    }
+
+    void filtroNumericoComLetra()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, erro);
+        abrir();
+        pesquisarTodas();
+        QVERIFY(vlJanela->cdsSaidas->rowCount() > 0);
+        auto *edit = vlJanela->findChild<QLineEdit *>(campo);
+        edit->setFocus();
+        QTest::keyClicks(edit, texto);
+        atalho(Qt::Key_F5);
+        QCOMPARE(mensagens(QStringLiteral("Erro")),
+                 QStringList{QStringLiteral("[TfrmSaidaIntegrarERP] ") + erro + QStringLiteral("\rInforme somente números.")});
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), texto);
+    }
+
     void dataInvalida()
     {
         abrir();

@@ -124,6 +124,11 @@ private Q_SLOTS:
         porDocumento.documento = documento.toLower();
         QCOMPARE(saidas(TSaida::Pesquisar(porDocumento)), QList<qint64>{100001});
 
+        // A box code with a letter is refused, not read as "any box".
+        TSaida::Filtro caixaRuim;
+        caixaRuim.caixa = QStringLiteral("12A");
+        QCOMPARE(MensagemDe([&] { TSaida::Pesquisar(caixaRuim); }), QStringLiteral("Caixa inválida!"));
+
         TSaida::Filtro dataRuim;
         dataRuim.dataInicial = QStringLiteral("32/13/2024");
         QCOMPARE(MensagemDe([&] { TSaida::Pesquisar(dataRuim); }), QStringLiteral("Data Inicial inválida!"));

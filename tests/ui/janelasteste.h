@@ -27,6 +27,7 @@
 #include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 // Keeps every box the windows show and answers their questions from a list ("Não" when empty).
 class GravadorMensagens : public IServicoMensagemJanela
@@ -58,6 +59,8 @@ public:
     bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) override
     {
         mensagens.append({QStringLiteral("Pergunta"), titulo, texto, icone});
+        if (aoPerguntar)
+            aoPerguntar(mensagens.last());
         return respostas.isEmpty() ? false : respostas.takeFirst();
     }
 
@@ -74,10 +77,13 @@ public:
     {
         mensagens.clear();
         respostas.clear();
+        aoPerguntar = nullptr;
     }
 
     QList<Mensagem> mensagens;
     QList<bool> respostas;
+    // What the person does while a question is on the screen, before answering it.
+    std::function<void(const Mensagem &)> aoPerguntar;
 };
 
 // The supervisor dialog, answered by the test: the user with the code in "codigo" typed his

@@ -113,6 +113,38 @@ private:
     }
 };
 
+// A window with buttons that take the focus: "Consultar" between two fields, and "Confirmar",
+// the default button while the last field has the focus.
+class TfrmComBotoes : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmComBotoes(const TContextoJanela &contexto) : TfrmPadrao(contexto)
+    {
+        setWindowTitle(QStringLiteral("Com Botões"));
+        edtCodigo = new QLineEdit(this);
+        btnConsultar = new QPushButton(QStringLiteral("Consultar"), this);
+        edtNome = new QLineEdit(this);
+        btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+        auto *campos = new QFormLayout(this);
+        campos->addRow(QStringLiteral("Código"), edtCodigo);
+        campos->addRow(btnConsultar);
+        campos->addRow(QStringLiteral("Nome"), edtNome);
+        campos->addRow(btnConfirmar);
+        connect(btnConsultar, &QPushButton::clicked, this, [this] { ++consultas; });
+        connect(btnConfirmar, &QPushButton::clicked, this, [this] { ++confirmacoes; });
+        DefinirBotaoPadrao(edtNome, btnConfirmar);
+    }
+
+    QLineEdit *edtCodigo;
+    QPushButton *btnConsultar;
+    QLineEdit *edtNome;
+    QPushButton *btnConfirmar;
+    int consultas = 0;
+    int confirmacoes = 0;
+};
+
 // A window that offers no toolbar action.
 class TfrmSemAtalhos : public TfrmPadrao
 {
@@ -399,6 +431,43 @@ private Q_SLOTS:
         QTest::keyClick(campos[de], Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), campos[para]);
         QCOMPARE(campos[de]->text(), QStringLiteral("12"));
+    }
+
+    // Enter on a focused button moves on like everywhere else: an operator who presses Enter to
+    // go to the next field never fires a button. Only a field's default button is pressed.
+    void enterEmBotao_data()
+    {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("para");
+        QTest::addColumn<int>("consultas");
+        QTest::addColumn<int>("confirmacoes");
+        QTest::newRow("botão com o foco: passa sem pressionar") << "btnConsultar" << "edtNome" << 0 << 0;
+        QTest::newRow("o último botão: volta ao primeiro campo") << "btnConfirmar" << "edtCodigo" << 0 << 0;
+        QTest::newRow("campo com botão padrão: pressiona") << "edtNome" << "edtNome" << 0 << 1;
+    }
+
+    void enterEmBotao()
+    {
+        QFETCH(QString, de);
+        TfrmComBotoes *janela = vlPrincipal->Abrir<TfrmComBotoes>();
+        const QHash<QString, QWidget *> controles{{"edtCodigo", janela->edtCodigo},
+                                                  {"btnConsultar", janela->btnConsultar},
+                                                  {"edtNome", janela->edtNome},
+                                                  {"btnConfirmar", janela->btnConfirmar}};
+        // Drawn as the default button while its field has the focus, not while another has it.
+        janela->edtCodigo->setFocus();
+        QTRY_VERIFY(!janela->btnConfirmar->isDefault());
+        controles.value(de)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), controles.value(de));
+        if (de == QLatin1String("edtNome"))
+            QVERIFY(janela->btnConfirmar->isDefault());
+
+        QTest::keyClick(controles.value(de), Qt::Key_Return);
+
+        QFETCH(QString, para);
+        QCOMPARE(QApplication::focusWidget(), controles.value(para));
+        QTEST(janela->consultas, "consultas");
+        QTEST(janela->confirmacoes, "confirmacoes");
     }
 
     void validarAcesso_data()

@@ -1,4 +1,5 @@
 #include "data/rowset.h"
+#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "servicomensagemgravador.h"
 #include "util/exportarplanilha.h"
@@ -53,6 +54,14 @@ RowSet clientes()
     return rs;
 }
 
+// The grid of a list window over the rows.
+std::unique_ptr<RowSetModel> grade(const RowSet &linhas)
+{
+    auto modelo = std::make_unique<RowSetModel>();
+    modelo->DefinirRowSet(linhas);
+    return modelo;
+}
+
 QStringList linhasDoArquivo(const QString &caminho)
 {
     QFile f(caminho);
@@ -75,7 +84,7 @@ private Q_SLOTS:
 
     void documentoLinhaALinha()
     {
-        const QStringList doc = DocumentoPlanilha(clientes());
+        const QStringList doc = DocumentoPlanilha(*grade(clientes()));
         const QStringList esperado{
             "<?xml version=\"1.0\"?>",
             "<ss:Workbook",
@@ -111,20 +120,42 @@ private Q_SLOTS:
         QCOMPARE(doc.at(doc.size() - 3), QStringLiteral("</ss:Table>"));
     }
 
+    // The rows the grid shows, in its order: a row its filter hides stays out of the file.
+    void exportaOQueAGradeMostra()
+    {
+        RowSet linhas = clientes();
+        linhas.AdicionarLinha({1, 300, QStringLiteral("Atacado Zeta"), QDateTime(QDate(2024, 2, 2), QTime(9, 0)), 5.0,
+                               false, QTime(9, 0), 97});
+        auto modelo = grade(linhas);
+        modelo->DefinirIndexFieldNames(QStringLiteral("nmCliente"));
+        modelo->DefinirFiltro(QStringLiteral("(Peso > 10)"));
+
+        const QStringList doc = DocumentoPlanilha(*modelo);
+
+        // The first cell of each row after the titles: the customer code.
+        QStringList codigos;
+        const qsizetype titulos = doc.indexOf(QStringLiteral("</ss:Row>"));
+        for (qsizetype i = titulos + 1; i + 1 < doc.size(); ++i) {
+            if (doc.at(i) == QLatin1String("<ss:Row>"))
+                codigos << doc.at(i + 1).section(QLatin1Char('>'), 2, 2).section(QLatin1Char('<'), 0, 0);
+        }
+        QCOMPARE(codigos, (QStringList{QStringLiteral("87"), QStringLiteral("1542")}));
+    }
+
     void soColunasExcluidasDaoLinhasSemCelulas()
     {
         RowSet rs;
         rs.AdicionarColuna(coluna("Ativo", QMetaType::Int));
         rs.AdicionarColuna(coluna("Remover", QMetaType::Int));
         rs.AdicionarLinha({1, 0});
-        const QStringList doc = DocumentoPlanilha(rs);
+        const QStringList doc = DocumentoPlanilha(*grade(rs));
         const int inicio = int(doc.indexOf(QStringLiteral("<ss:Table>")));
         QCOMPARE(doc.mid(inicio, 6), (QStringList{"<ss:Table>", "<ss:Row>", "</ss:Row>", "<ss:Row>", "</ss:Row>", "</ss:Table>"}));
     }
 
     void rowSetFechadoDaSoOsEstilos()
     {
-        const QStringList doc = DocumentoPlanilha(RowSet());
+        const QStringList doc = DocumentoPlanilha(*grade(RowSet()));
         QCOMPARE(doc.size(), 11);
         QCOMPARE(doc.at(9), QStringLiteral("</ss:Styles>"));
         QCOMPARE(doc.at(10), QStringLiteral("</ss:Workbook>"));
@@ -136,15 +167,15 @@ private Q_SLOTS:
         ArquivoRespondido arquivos;
         ServicoMensagemGravador mensagens;
 
-        ExportarPlanilha(clientes(), arquivos, mensagens); // cancelled
+        ExportarPlanilha(*grade(clientes()), arquivos, mensagens); // cancelled
         QCOMPARE(arquivos.pedidos, QStringList{QStringLiteral("Exportar Consulta|Planilha Excel|*.xls|xls")});
         QVERIFY(mensagens.mensagens.isEmpty());
 
         arquivos.resposta = dir.filePath(QStringLiteral("clientes.xls"));
-        ExportarPlanilha(clientes(), arquivos, mensagens);
+        ExportarPlanilha(*grade(clientes()), arquivos, mensagens);
         QCOMPARE(mensagens.Textos(), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
         QCOMPARE(mensagens.mensagens.first().titulo, QStringLiteral("Sucesso"));
-        QStringList esperado = DocumentoPlanilha(clientes());
+        QStringList esperado = DocumentoPlanilha(*grade(clientes()));
         esperado << QString(); // every line ends with CR LF
         QCOMPARE(linhasDoArquivo(arquivos.resposta), esperado);
     }
@@ -155,7 +186,7 @@ private Q_SLOTS:
         ArquivoRespondido arquivos;
         arquivos.resposta = dir.filePath(QStringLiteral("pasta-que-nao-existe/clientes.xls"));
         ServicoMensagemGravador mensagens;
-        QVERIFY_THROWS_EXCEPTION(ErroVexo, ExportarPlanilha(clientes(), arquivos, mensagens));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, ExportarPlanilha(*grade(clientes()), arquivos, mensagens));
         QVERIFY(mensagens.mensagens.isEmpty());
     }
 
@@ -166,7 +197,7 @@ private Q_SLOTS:
             QSKIP("LibreOffice não está instalado: a planilha não foi aberta por um programa de planilhas.");
         QTemporaryDir dir;
         const QString xls = dir.filePath(QStringLiteral("clientes.xls"));
-        GravarPlanilha(xls, DocumentoPlanilha(clientes()));
+        GravarPlanilha(xls, DocumentoPlanilha(*grade(clientes())));
 
         QProcess soffice;
         soffice.setWorkingDirectory(dir.path());
