@@ -128,13 +128,13 @@ TfrmLogin::TfrmLogin(const TContextoJanela &contexto, bool pDesenvolvimento)
     for (QObject *observado : {static_cast<QObject *>(edtCodigo), static_cast<QObject *>(edtSenha),
                                static_cast<QObject *>(ImgBtnOk), static_cast<QObject *>(ImgBtnCancelar)})
         observado->installEventFilter(this);
-    connect(ImgBtnOk, &QToolButton::clicked, this, &TfrmLogin::efetuarLogin);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmLogin::efetuarLogin);
-    connect(ImgBtnCancelar, &QToolButton::clicked, this, &TfrmLogin::cancelar);
-    connect(btnCancelar, &QPushButton::clicked, this, &TfrmLogin::cancelar);
-    connect(btnPesquisar, &QPushButton::clicked, this, &TfrmLogin::pesquisarUsuario);
+    Conectar(ImgBtnOk, &QToolButton::clicked, &TfrmLogin::efetuarLogin);
+    Conectar(btnOK, &QPushButton::clicked, &TfrmLogin::efetuarLogin);
+    Conectar(ImgBtnCancelar, &QToolButton::clicked, &TfrmLogin::cancelar);
+    Conectar(btnCancelar, &QPushButton::clicked, &TfrmLogin::cancelar);
+    Conectar(btnPesquisar, &QPushButton::clicked, &TfrmLogin::pesquisarUsuario);
     // A different code is a different user: the one identified before no longer counts.
-    connect(edtCodigo, &QLineEdit::textEdited, this, [this] { tmpUsuario.reset(); });
+    Conectar(edtCodigo, &QLineEdit::textEdited, [this] { tmpUsuario.reset(); });
 }
 
 TfrmLogin::~TfrmLogin() = default;
@@ -210,7 +210,7 @@ bool TfrmLogin::eventFilter(QObject *objeto, QEvent *evento)
             acender(ImgBtnOk, true);
             QTimer::singleShot(500, this, [this] {
                 vlEntrando = false;
-                efetuarLogin();
+                Proteger([this] { efetuarLogin(); });
             });
         }
     }
@@ -230,7 +230,7 @@ void TfrmLogin::identificarUsuario()
     try {
         tmpUsuario = TUsuario::PegarUsuario(codigo);
     } catch (const ErroVexo &erro) {
-        GerarErro(erro.MensagemSemClasse());
+        GerarErro(erro.Texto());
     }
     LblUsuario->setText(tmpUsuario->Nome);
 }
@@ -254,7 +254,7 @@ void TfrmLogin::efetuarLogin()
         tmpUsuario.reset();
         if (daJanela)
             throw;
-        GerarErro(erro.MensagemSemClasse());
+        GerarErro(erro.Texto());
     }
     accept();
 }

@@ -36,8 +36,8 @@ TfrmUsuarioAlterarSenha::TfrmUsuarioAlterarSenha(const TContextoJanela &contexto
     campos->addRow(botoes);
     setFixedSize(260, 180);
 
-    connect(btnOk, &QPushButton::clicked, this, &TfrmUsuarioAlterarSenha::confirmar);
-    connect(btnCancelar, &QPushButton::clicked, this, &TfrmUsuarioAlterarSenha::Fechar);
+    Conectar(btnOk, &QPushButton::clicked, &TfrmUsuarioAlterarSenha::confirmar);
+    Conectar(btnCancelar, &QPushButton::clicked, &TfrmUsuarioAlterarSenha::Fechar);
 }
 
 TfrmUsuarioAlterarSenha::~TfrmUsuarioAlterarSenha() = default;
@@ -62,7 +62,7 @@ void TfrmUsuarioAlterarSenha::confirmar()
         const QString prefixo = QLatin1Char('[') + NomeClasse() + QStringLiteral("] ");
         const QString texto = QStringLiteral("A Nova Senha não pode ser igual a senha padrão '");
         LogError(prefixo + texto + QStringLiteral("***'"));
-        throw ErroVexo(prefixo + texto + padrao + QLatin1Char('\''));
+        throw ErroVexo::DaClasse(NomeClasse(), texto + padrao + QLatin1Char('\''));
     }
     if (nova != edtConfirmarNovaSenha->text())
         GerarErro(QStringLiteral("Confirmação da nova senha não confere!"));

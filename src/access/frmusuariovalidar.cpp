@@ -32,8 +32,8 @@ TfrmUsuarioValidar::TfrmUsuarioValidar(const TContextoJanela &contexto, QWidget 
 
     // Enter in the password presses OK; elsewhere it moves on as in every window.
     DefinirBotaoPadrao(edtSenha, btnOK);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmUsuarioValidar::confirmar);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    Conectar(btnOK, &QPushButton::clicked, &TfrmUsuarioValidar::confirmar);
+    Conectar(btnCancelar, &QPushButton::clicked, &QDialog::reject);
 }
 
 TfrmUsuarioValidar::~TfrmUsuarioValidar() = default;
@@ -52,7 +52,7 @@ void TfrmUsuarioValidar::confirmar()
     try {
         usuario = TUsuario::PegarUsuario(codigo);
     } catch (const ErroVexo &erro) {
-        GerarErro(erro.MensagemSemClasse());
+        GerarErro(erro.Texto());
     }
     if (edtSenha->text() != usuario->Senha) {
         edtSenha->clear();

@@ -1,5 +1,7 @@
 #include "app/frmpadraoprincipal.h"
 
+#include "ui/limiteerros.h"
+
 #include "access/frmlogin.h"
 #include "access/frmusuarioalterarsenha.h"
 #include "access/senhasistema.h"
@@ -16,6 +18,7 @@
 #include "ui/delegatecheck.h"
 #include "ui/estilovexo.h"
 #include "ui/frmpadrao.h"
+#include "ui/limiteerros.h"
 #include "ui/imagensvexo.h"
 #include "ui/servicomensagemjanela.h"
 #include "ui/servicourl.h"
@@ -94,19 +97,19 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(TdmPrincipal &dm, const TServicosJanela
         Panel1->widgetForAction(botao)->installEventFilter(this);
     for (int i = 0; i < QuantidadeAtalhos; ++i)
         Panel1->widgetForAction(aclPrincipal->Acao(TAtalhos(i)))->installEventFilter(this);
-    connect(BtnLogin, &QAction::triggered, this, [this] {
+    ConectarProtegido(BtnLogin, &QAction::triggered, this, vlFabrica.Servicos().mensagens, [this] {
         if (Aceso(BtnLogin))
             AlterarUsuario();
     });
-    connect(BtnContato, &QAction::triggered, this, [this] {
+    ConectarProtegido(BtnContato, &QAction::triggered, this, vlFabrica.Servicos().mensagens, [this] {
         if (Aceso(BtnContato))
             vlFabrica.Servicos().url.AbrirUrl(QUrl(EnderecoContato));
     });
-    connect(BtnSair, &QAction::triggered, this, [this] {
+    ConectarProtegido(BtnSair, &QAction::triggered, this, vlFabrica.Servicos().mensagens, [this] {
         if (Aceso(BtnSair))
             close();
     });
-    connect(BtnWindowsOpen, &QAction::triggered, this, [this] {
+    ConectarProtegido(BtnWindowsOpen, &QAction::triggered, this, vlFabrica.Servicos().mensagens, [this] {
         if (Aceso(BtnWindowsOpen) && ScrollBox1->isHidden())
             ScrollBox1->Mostrar();
     });
@@ -184,7 +187,7 @@ QAction *TfrmPadraoPrincipal::AdicionarEntrada(QMenu *menu, const QString &texto
         entrada->setEnabled(false);
         return entrada;
     }
-    connect(entrada, &QAction::triggered, this, std::move(acao));
+    ConectarProtegido(entrada, &QAction::triggered, this, vlFabrica.Servicos().mensagens, std::move(acao));
     if (pUsuario) {
         vlEntradasDoUsuario.append(entrada);
         entrada->setEnabled(bool(vgUsuario));
@@ -264,7 +267,7 @@ std::unique_ptr<TfrmLogin> TfrmPadraoPrincipal::criarLogin()
         try {
             return vlFabrica.Criar<TfrmLogin>(ProcessoEmDepuracao());
         } catch (const ErroVexo &erro) {
-            motivo = erro.MensagemSemClasse();
+            motivo = erro.Texto();
         } catch (const std::exception &erro) {
             motivo = QString::fromLocal8Bit(erro.what());
         }

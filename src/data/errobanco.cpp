@@ -7,8 +7,8 @@ ErroBanco::ErroBanco(const QSqlError &erro, bool conflito, const QString &causa)
 {
 }
 
-ErroBanco::ErroBanco(const ErroBanco &origem, const QString &mensagem)
-    : ErroVexo(mensagem), vlErro(origem.vlErro), vlConflito(origem.vlConflito)
+ErroBanco::ErroBanco(const ErroBanco &origem, const QString &classe, const QString &texto)
+    : ErroVexo(classe, texto, 0), vlErro(origem.vlErro), vlConflito(origem.vlConflito)
 {
 }
 

@@ -11,9 +11,9 @@ class ErroBanco : public ErroVexo
 public:
     // With a cause (a full disk...), the user reads it first and the database's text as detail.
     ErroBanco(const QSqlError &erro, bool conflito, const QString &causa = QString());
-    // The same refusal told in other words (an operation naming what it was doing): callers
-    // still see that the database refused, and whether the unit of work may run again.
-    ErroBanco(const ErroBanco &origem, const QString &mensagem);
+    // The same refusal told by a class in other words (an operation naming what it was doing):
+    // callers still see that the database refused, and whether the unit of work may run again.
+    ErroBanco(const ErroBanco &origem, const QString &classe, const QString &texto);
 
     QString CodigoNativo() const { return vlErro.nativeErrorCode(); }
     const QSqlError &Erro() const { return vlErro; }

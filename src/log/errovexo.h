@@ -4,36 +4,40 @@
 #include <QByteArray>
 #include <exception>
 
-// The program's error: a Portuguese message for the user and, optionally, the help
-// context of the help file that explains it. Business objects and windows raise it
-// (usually through GerarErro, which logs it first); the window guard shows it.
+// The program's error: a Portuguese text for the user, the class that raised it and,
+// optionally, the help context of the help file that explains it. Business objects and windows
+// raise it (usually through GerarErro, which logs it first); the window's error boundary shows
+// it. The user reads "[" + class + "] " + text; a window that reports an object's refusal again
+// under its own class takes the text alone.
 class ErroVexo : public std::exception
 {
 public:
-    explicit ErroVexo(QString mensagem, int contextoAjuda = 0)
-        : vlMensagem(std::move(mensagem)), vlContextoAjuda(contextoAjuda),
-          vlUtf8(vlMensagem.toUtf8())
+    explicit ErroVexo(QString texto, int contextoAjuda = 0) : ErroVexo(QString(), std::move(texto), contextoAjuda) {}
+
+    // Raised by a class: its name becomes the prefix of the message.
+    static ErroVexo DaClasse(QString classe, QString texto, int contextoAjuda = 0)
     {
+        return ErroVexo(std::move(classe), std::move(texto), contextoAjuda);
     }
 
+    // What the user reads: the text, after "[" + class + "] " when a class raised it.
     const QString &Mensagem() const noexcept { return vlMensagem; }
-    // The message without the "[TClasse] " prefixes of the objects that raised it: what a window
-    // reports again under its own prefix.
-    QString MensagemSemClasse() const
-    {
-        QString texto = vlMensagem;
-        while (texto.startsWith(QLatin1String("[T"))) {
-            const qsizetype fim = texto.indexOf(QLatin1String("] "));
-            if (fim < 0 || texto.indexOf(QLatin1Char(' ')) < fim)
-                break;
-            texto.remove(0, fim + 2);
-        }
-        return texto;
-    }
+    const QString &Classe() const noexcept { return vlClasse; }
+    const QString &Texto() const noexcept { return vlTexto; }
     int ContextoAjuda() const noexcept { return vlContextoAjuda; }
     const char *what() const noexcept override { return vlUtf8.constData(); }
 
+protected:
+    ErroVexo(QString classe, QString texto, int contextoAjuda)
+        : vlClasse(std::move(classe)), vlTexto(std::move(texto)),
+          vlMensagem(vlClasse.isEmpty() ? vlTexto : QLatin1Char('[') + vlClasse + QStringLiteral("] ") + vlTexto),
+          vlContextoAjuda(contextoAjuda), vlUtf8(vlMensagem.toUtf8())
+    {
+    }
+
 private:
+    QString vlClasse;
+    QString vlTexto;
     QString vlMensagem;
     int vlContextoAjuda;
     QByteArray vlUtf8;

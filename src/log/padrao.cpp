@@ -40,9 +40,9 @@ void Registrar(const QString &classe, TLogLevel nivel, const QString &texto)
 
 void GerarErro(const QString &classe, const QString &texto)
 {
-    const QString mensagem = prefixar(classe, texto);
-    TLoggerSingleton::ObterInstancia().RegistrarLog(mensagem, llError);
-    throw ErroVexo(mensagem);
+    const ErroVexo erro = ErroVexo::DaClasse(classe, texto);
+    TLoggerSingleton::ObterInstancia().RegistrarLog(erro.Mensagem(), llError);
+    throw erro;
 }
 
 } // namespace padrao

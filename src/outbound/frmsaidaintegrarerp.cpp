@@ -82,14 +82,14 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     cbbSetor = new QComboBox(this);
     cbbSetor->setMinimumWidth(160);
 
-    connect(edtCodigoCliente, &QLineEdit::textChanged, this, [this] {
+    Conectar(edtCodigoCliente, &QLineEdit::textChanged, [this] {
         if (vlCarregandoCliente)
             return;
         LiberarObjetos();
         edtCliente->clear();
     });
     edtCodigoCliente->installEventFilter(this);
-    connect(btnPesquisarCliente, &QPushButton::clicked, this, &TfrmSaidaIntegrarERP::btnPesquisarClienteClick);
+    Conectar(btnPesquisarCliente, &QPushButton::clicked, &TfrmSaidaIntegrarERP::btnPesquisarClienteClick);
 
     auto *filtros = new QGridLayout;
     filtros->setHorizontalSpacing(10);
@@ -128,14 +128,13 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     PrepararGradeLista(dbgSaidas, cdsSaidas);
     dbgSaidas->setItemDelegateForColumn(0, new TDelegateCheck(dbgSaidas));
     dbgSaidas->installEventFilter(this);
-    connect(dbgSaidas, &QTableView::clicked, this, &TfrmSaidaIntegrarERP::dbgSaidasCellClick);
-    connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmSaidaIntegrarERP::dbgSaidasTitleClick);
+    Conectar(dbgSaidas, &QTableView::clicked, &TfrmSaidaIntegrarERP::dbgSaidasCellClick);
+    Conectar(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, &TfrmSaidaIntegrarERP::dbgSaidasTitleClick);
     auto *grade = new QVBoxLayout(grpSaidas);
     grade->addWidget(dbgSaidas);
 
     chkTodos = new QCheckBox(QStringLiteral("Todos"), this);
-    connect(chkTodos, &QCheckBox::clicked, this, &TfrmSaidaIntegrarERP::chkTodosClick);
+    Conectar(chkTodos, &QCheckBox::clicked, &TfrmSaidaIntegrarERP::chkTodosClick);
     lblTotalRegistros = new QLabel(QStringLiteral("Total Registros: 0"), this);
     QFont negrito = lblTotalRegistros->font();
     negrito.setBold(true);
@@ -196,8 +195,10 @@ bool TfrmSaidaIntegrarERP::eventFilter(QObject *objeto, QEvent *evento)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
-                    CarregarCliente(edtCodigoCliente->text());
+                Proteger([this] {
+                    if (!edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
+                        CarregarCliente(edtCodigoCliente->text());
+                });
             },
             Qt::QueuedConnection);
     }

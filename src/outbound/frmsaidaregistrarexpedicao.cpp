@@ -63,7 +63,7 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     edtCodigo->setFont(grande);
     edtCodigo->setMinimumWidth(260);
     edtCodigo->installEventFilter(this);
-    connect(edtCodigo, &QLineEdit::textChanged, this, [this] { vgVolume.reset(); });
+    Conectar(edtCodigo, &QLineEdit::textChanged, [this] { vgVolume.reset(); });
 
     cbbExibir = new QComboBox(this);
     cbbExibir->addItems({Todos, Pendentes, EmExpedicao});
@@ -103,8 +103,7 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
         return expedicao > 0 ? CorParcial : CorPendente;
     });
     PrepararGradeLista(dbgSaidas, cdsSaidas);
-    connect(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick);
+    Conectar(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, &TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick);
     auto *grade = new QVBoxLayout(grpSaidas);
     grade->addWidget(dbgSaidas);
 
@@ -185,7 +184,7 @@ bool TfrmSaidaRegistrarExpedicao::eventFilter(QObject *objeto, QEvent *evento)
     // event loop, once the focus has moved (a refusal is raised from there, not from inside
     // the focus change).
     if (objeto == edtCodigo && evento->type() == QEvent::FocusOut && !vlRegistrando && isVisible())
-        QMetaObject::invokeMethod(this, [this] { edtCodigoExit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { Proteger([this] { edtCodigoExit(); }); }, Qt::QueuedConnection);
     return TfrmPadrao::eventFilter(objeto, evento);
 }
 

@@ -299,11 +299,11 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
             // Any refusal of the database gets a second attempt (a deadlock, a busy database, a
             // connection lost and opened again, a full disk freed meanwhile); the status refusals
             // are answers, not failures, and are never repeated.
-            const bool ocupado = erro.Conflito() || erro.Mensagem().contains(QLatin1String("deadlock"), Qt::CaseInsensitive);
+            const bool ocupado = erro.Conflito(); // a deadlock or a busy database, as the dialect tells
             if (tentativa == 2 || !podeRepetir) {
                 if (ocupado)
                     GerarErro(QStringLiteral("Servidor ocupado!\r\nVolume não expedido.\r\nTente novamente após alguns segundos."));
-                GerarErro(QStringLiteral("Volume não registrado na expedição.\r\n") + erro.MensagemSemClasse());
+                GerarErro(QStringLiteral("Volume não registrado na expedição.\r\n") + erro.Texto());
             }
             RegistrarAvisoFmt(ocupado ? QStringLiteral("Conflito ao registrar o Volume %d na expedição (tentativa %d): %s")
                                       : QStringLiteral("Falha ao registrar o Volume %d na expedição (tentativa %d): %s"),
@@ -377,11 +377,13 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
         const int status = int(atual.Inteiro(0, QStringLiteral("cdVolumeStatus")));
         vlCodigoStatus = status;
         if (status >= TSaidaVolumeStatus::Carregado && status <= TSaidaVolumeStatus::Cancelado) {
-            const QString mensagem = QStringLiteral("[TSaidaVolume] Operação não permitida!\r\nEste Volume não pode ser "
-                                                    "cancelado.\r\n\r\nStatus Atual: ")
-                                     + atual.Texto(0, QStringLiteral("nmVolumeStatus"));
-            LogError(mensagem);
-            throw ErroVexo(mensagem, status);
+            const ErroVexo recusa = ErroVexo::DaClasse(NomeClasse(),
+                                                       QStringLiteral("Operação não permitida!\r\nEste Volume não pode ser "
+                                                                      "cancelado.\r\n\r\nStatus Atual: ")
+                                                           + atual.Texto(0, QStringLiteral("nmVolumeStatus")),
+                                                       status);
+            LogError(recusa.Mensagem());
+            throw recusa;
         }
         ExcluirReservas();
         devolverEstoqueDaExpedicao(pHistorico.CodigoUsuario);
@@ -396,7 +398,7 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
         dmPrincipal->Executar(comVolume(TdmSaidaVolume::qryAtualizarQuantidadesAtendidas(), Codigo));
         unidade.Confirmar();
     } catch (const ErroBanco &erro) {
-        GerarErro(QStringLiteral("Volume não cancelado.\r\n") + erro.MensagemSemClasse());
+        GerarErro(QStringLiteral("Volume não cancelado.\r\n") + erro.Texto());
     }
     if (pValidarIntegracao) {
         try {

@@ -59,12 +59,13 @@ void TMovimentacao::Salvar()
         dmPrincipal->Executar(inserir);
         unidade.Confirmar();
     } catch (const ErroBanco &erro) {
-        const QString texto = QStringLiteral("[TMovimentacao] Erro ao salvar movimentação (Lote=%1, Tipo=%2): %3")
-                                  .arg(CodigoLote)
-                                  .arg(Tipo.Codigo)
-                                  .arg(erro.Mensagem());
-        LogError(texto);
-        throw ErroBanco(erro, texto);
+        const ErroBanco contado(erro, NomeClasse(),
+                                QStringLiteral("Erro ao salvar movimentação (Lote=%1, Tipo=%2): %3")
+                                    .arg(CodigoLote)
+                                    .arg(Tipo.Codigo)
+                                    .arg(erro.Mensagem()));
+        LogError(contado.Mensagem());
+        throw contado;
     } catch (const std::exception &erro) {
         GerarErroFmt(QStringLiteral("Erro ao salvar movimentação (Lote=%d, Tipo=%d): %s"), CodigoLote, Tipo.Codigo,
                      QString::fromUtf8(erro.what()));

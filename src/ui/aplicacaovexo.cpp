@@ -2,6 +2,7 @@
 
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
+#include "ui/limiteerros.h"
 
 TAplicacaoVexo::TAplicacaoVexo(int &argc, char **argv) : QApplication(argc, argv), vlMensagens(&vlCaixas)
 {
@@ -10,6 +11,7 @@ TAplicacaoVexo::TAplicacaoVexo(int &argc, char **argv) : QApplication(argc, argv
 void TAplicacaoVexo::DefinirMensagens(IServicoMensagem *mensagens)
 {
     vlMensagens = mensagens ? mensagens : &vlCaixas;
+    limiteerros::DefinirMensagensDaAplicacao(vlMensagens);
 }
 
 bool TAplicacaoVexo::notify(QObject *receptor, QEvent *evento)

@@ -62,32 +62,21 @@ void TBarraAtalhos::HabilitarAtalhos()
         vlAcoes[atalho]->setEnabled(true);
 }
 
+// The action runs inside the active window's error boundary.
 void TBarraAtalhos::executar(TAtalhos atalho)
 {
     TfrmPadrao *janela = JanelaAtiva();
     if (!janela)
         return;
-    switch (atalho) {
-    case aNovo:
-        janela->Novo();
-        break;
-    case aSalvar:
-        janela->Salvar();
-        break;
-    case aCancelar:
-        janela->Cancelar();
-        break;
-    case aExcluir:
-        janela->Excluir();
-        break;
-    case aPesquisar:
-        janela->Pesquisar();
-        break;
-    case aImprimir:
-        janela->Imprimir();
-        break;
-    case aExportar:
-        janela->Exportar();
-        break;
-    }
+    janela->Proteger([janela, atalho] {
+        switch (atalho) {
+        case aNovo: janela->Novo(); break;
+        case aSalvar: janela->Salvar(); break;
+        case aCancelar: janela->Cancelar(); break;
+        case aExcluir: janela->Excluir(); break;
+        case aPesquisar: janela->Pesquisar(); break;
+        case aImprimir: janela->Imprimir(); break;
+        case aExportar: janela->Exportar(); break;
+        }
+    });
 }

@@ -186,8 +186,9 @@ void TfrmPadrao::MostrarAguarde()
         }
     }
     vlAguarde->show();
-    // Painted now: the operation that follows keeps the event loop waiting.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painted now, without running the event loop: the operation that follows keeps it waiting,
+    // and no queued step of this or another window may run in the middle of the operation.
+    vlAguarde->repaint();
 }
 
 void TfrmPadrao::FecharAguarde()
@@ -215,6 +216,16 @@ QString TfrmPadrao::LerParametro(const QString &pNome)
 QString TfrmPadrao::NomeClasse() const
 {
     return padrao::NomeClasse(typeid(*this));
+}
+
+bool TfrmPadrao::Proteger(const std::function<void()> &acao)
+{
+    return limiteerros::Proteger(Mensagens(), acao);
+}
+
+IServicoMensagem &TfrmPadrao::mensagensDoLimite() const
+{
+    return Mensagens();
 }
 
 void TfrmPadrao::RegistrarInformacao(const QString &texto)

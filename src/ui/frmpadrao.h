@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/atalhos.h"
+#include "ui/limiteerros.h"
 #include "ui/previateclado.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class IServicoArquivo;
+class IServicoMensagem;
 class IServicoMensagemJanela;
 class IServicoSom;
 class IServicoUrl;
@@ -36,8 +38,9 @@ class TfrmAguarde;
 // operations it needs, usually calling the base first, and inicializar() for its own creation
 // steps after the base's.
 //
-// Errors are not caught here: GerarErro logs and raises, the action in progress stops and the
-// application's guard (TAplicacaoVexo) shows the message; the window stays as it was.
+// Errors: GerarErro logs and raises, the action in progress stops, and the window's error
+// boundary (Conectar, Proteger) shows the message in the standard error box; the window stays
+// as it was. The toolbar's actions reach the window through the main window's boundary.
 class TfrmPadrao : public QDialog, public IPreviaTeclado
 {
     Q_OBJECT
@@ -65,6 +68,9 @@ public:
     // The workstation's operating system (the login window shows it).
     QString vSysInfo;
 
+    // Runs an action of the window (a toolbar action, a step started from the event loop) inside
+    // the window's error boundary; false when it raised.
+    bool Proteger(const std::function<void()> &acao);
     // The sequences the toolbar runs. Salvar asks nothing; Excluir asks first.
     void Salvar();
     void Excluir();
@@ -143,6 +149,14 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
+    // A control's signal to a handler of this window (a member function or a function),
+    // through the window's error boundary. Every connection to the window's own handlers is
+    // made this way.
+    template <typename Emissor, typename Sinal, typename Acao>
+    QMetaObject::Connection Conectar(const Emissor *emissor, Sinal sinal, Acao acao)
+    {
+        return ConectarProtegido(emissor, sinal, this, mensagensDoLimite(), std::move(acao));
+    }
     // Closes the window, with its frame when it is shown inside the main window.
     void Fechar();
     QString NomeClasse() const;
@@ -153,6 +167,8 @@ protected:
     IServicoUrl &Url() const;
 
 private:
+    IServicoMensagem &mensagensDoLimite() const;
+
     TFabricaJanelas &vlFabrica;
     std::unique_ptr<TfrmAguarde> vlAguarde;
     QPointer<QWidget> vlAtivaAntesAguarde;

@@ -2,6 +2,7 @@
 
 #include "data/rowsetmodel.h"
 #include "ui/estilovexo.h"
+#include "ui/limiteerros.h"
 #include "util/ordenarcoluna.h"
 
 #include <QComboBox>
@@ -54,9 +55,9 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
 
     // The edit's label follows the chosen item, also the first one a descendant adds.
     connect(cbbPesquisar, &QComboBox::currentTextChanged, lblPesquisar, &QLabel::setText);
-    connect(btnPesquisar, &QPushButton::clicked, this, &TfrmPadraoPesquisar::pesquisar);
-    connect(dbgPesquisar, &QTableView::doubleClicked, this, &TfrmPadraoPesquisar::escolher);
-    connect(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmPadraoPesquisar::ordenar);
+    ConectarProtegido(btnPesquisar, &QPushButton::clicked, this, limiteerros::MensagensDaAplicacao(), &TfrmPadraoPesquisar::pesquisar);
+    ConectarProtegido(dbgPesquisar, &QTableView::doubleClicked, this, limiteerros::MensagensDaAplicacao(), &TfrmPadraoPesquisar::escolher);
+    ConectarProtegido(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this, limiteerros::MensagensDaAplicacao(), &TfrmPadraoPesquisar::ordenar);
     InstalarPreviaTeclado();
 }
 

@@ -14,6 +14,7 @@ target_sources(vexo_ui PRIVATE
     # The standard window, its factory and the toolbar it offers its actions to.
     ${CMAKE_CURRENT_LIST_DIR}/atalhos.h
     ${CMAKE_CURRENT_LIST_DIR}/previateclado.h ${CMAKE_CURRENT_LIST_DIR}/previateclado.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/limiteerros.h ${CMAKE_CURRENT_LIST_DIR}/limiteerros.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmpadrao.h ${CMAKE_CURRENT_LIST_DIR}/frmpadrao.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fabricajanelas.h
     ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.h ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.cpp

@@ -7,10 +7,12 @@
 #include "util/versao.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
@@ -143,6 +145,48 @@ public:
     QPushButton *btnConfirmar;
     int consultas = 0;
     int confirmacoes = 0;
+};
+
+// A window whose handlers refuse some choices: a drop-down and a list, each connected through
+// the window's error boundary.
+class TfrmComListas : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmComListas(const TContextoJanela &contexto) : TfrmPadrao(contexto)
+    {
+        setWindowTitle(QStringLiteral("Com Listas"));
+        cbbOpcao = new QComboBox(this);
+        cbbOpcao->addItems({QStringLiteral("Aceita"), QStringLiteral("Recusada"), QStringLiteral("Outra")});
+        lstItens = new QListWidget(this);
+        lstItens->addItems({QStringLiteral("Item 1"), QStringLiteral("Item recusado"), QStringLiteral("Item 3")});
+        edtNome = new QLineEdit(this);
+        auto *campos = new QFormLayout(this);
+        campos->addRow(QStringLiteral("Opção"), cbbOpcao);
+        campos->addRow(QStringLiteral("Itens"), lstItens);
+        campos->addRow(QStringLiteral("Nome"), edtNome);
+        Conectar(cbbOpcao, &QComboBox::currentTextChanged, &TfrmComListas::opcaoEscolhida);
+        Conectar(lstItens, &QListWidget::currentTextChanged, [this](const QString &texto) {
+            if (texto.contains(QStringLiteral("recusado")))
+                GerarErro(QStringLiteral("Item recusado!"));
+            itens << texto;
+        });
+    }
+
+    QComboBox *cbbOpcao;
+    QListWidget *lstItens;
+    QLineEdit *edtNome;
+    QStringList opcoes;
+    QStringList itens;
+
+private:
+    void opcaoEscolhida(const QString &texto)
+    {
+        if (texto == QLatin1String("Recusada"))
+            GerarErro(QStringLiteral("Opção recusada!"));
+        opcoes << texto;
+    }
 };
 
 // A window that offers no toolbar action.
@@ -588,6 +632,44 @@ private Q_SLOTS:
         QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Informacao")),
                  QStringList{QStringLiteral("Registro salvo com sucesso!")});
         QCOMPARE(historico(701).QuantidadeLinhas(), 1);
+    }
+
+    // A handler that raises from inside a drop-down's change (by keyboard, and set by the
+    // program): the standard error box, once, and the window goes on working.
+    void erroNaTrocaDoCombo()
+    {
+        auto *janela = vlPrincipal->Abrir<TfrmComListas>();
+        janela->cbbOpcao->setFocus();
+        QTest::keyClick(janela->cbbOpcao, Qt::Key_Down);
+        QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmComListas] Opção recusada!")});
+        QCOMPARE(vlPrincipal->mensagens.mensagens.last().titulo, QStringLiteral("Erro"));
+        QTest::keyClick(janela->cbbOpcao, Qt::Key_Down);
+        QCOMPARE(janela->opcoes, QStringList{QStringLiteral("Outra")});
+
+        vlPrincipal->mensagens.Limpar();
+        janela->cbbOpcao->setCurrentIndex(1); // the program chooses the refused option
+        QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmComListas] Opção recusada!")});
+        QTest::keyClicks(janela->edtNome, QStringLiteral("Palete"));
+        QCOMPARE(janela->edtNome->text(), QStringLiteral("Palete"));
+    }
+
+    // A handler that raises from inside a selection change (a click on a row): the standard
+    // error box, once, and the next click is handled.
+    void erroNaTrocaDaSelecao()
+    {
+        auto *janela = vlPrincipal->Abrir<TfrmComListas>();
+        QListWidget *lista = janela->lstItens;
+        auto clicar = [lista](int linha) {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(linha)).center());
+        };
+        clicar(0);
+        clicar(1);
+        QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmComListas] Item recusado!")});
+        clicar(2);
+        QCOMPARE(janela->itens, (QStringList{QStringLiteral("Item 1"), QStringLiteral("Item 3")}));
+        QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Erro")).size(), 1);
+        QTest::keyClicks(janela->edtNome, QStringLiteral("X"));
+        QCOMPARE(janela->edtNome->text(), QStringLiteral("X"));
     }
 
     void aguardeDesabilitaEReabilitaAsJanelas_data()
