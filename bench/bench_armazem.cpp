@@ -9,7 +9,7 @@
 #include "app/criadordemo.h"
 #include "data/dmprincipal.h"
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QCoreApplication>
 #include <QDir>

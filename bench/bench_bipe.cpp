@@ -19,7 +19,7 @@
 #include "ui/servicosomqt.h"
 #include "ui/servicourlqt.h"
 #include "ui/autorizador.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -19,7 +19,7 @@
 #include "log/loggersingleton.h"
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "access/senhasistema.h"
 
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 
 namespace {
 

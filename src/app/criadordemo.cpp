@@ -1,7 +1,7 @@
 #include "app/criadordemo.h"
 
-#include "app/arquivoini.h"
-#include "app/configuracao.h"
+#include "util/arquivoini.h"
+#include "util/configuracao.h"
 #include "app/geradorarmazem.h"
 #include "data/arquivoudl.h"
 #include "data/errobanco.h"

@@ -6,7 +6,7 @@
 #include "access/frmusuarioalterarsenha.h"
 #include "access/senhasistema.h"
 #include "access/usuario.h"
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
 #include "app/miniaturasjanelas.h"
@@ -22,7 +22,7 @@
 #include "ui/imagensvexo.h"
 #include "ui/servicomensagemjanela.h"
 #include "ui/servicourl.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 #include "util/plataforma.h"
 #include "util/versao.h"
 

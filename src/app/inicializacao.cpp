@@ -4,7 +4,7 @@
 #include "data/dmprincipal.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 #include "util/servicomensagem.h"
 
 #include <QDir>

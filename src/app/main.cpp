@@ -1,6 +1,6 @@
 #include "access/frmusuariovalidar.h"
 #include "app/criadordemo.h"
-#include "app/frmaguarde.h"
+#include "ui/frmaguarde.h"
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
 #include "data/dmprincipal.h"
@@ -12,7 +12,8 @@
 #include "ui/servicomensagemjanelaqt.h"
 #include "ui/servicosomqt.h"
 #include "ui/servicourlqt.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
+#include "util/configuracao.h"
 #include "util/plataforma.h"
 #include "util/relogiosistema.h"
 #include "util/versao.h"
@@ -54,6 +55,8 @@ int criarDemo(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // The log's threshold is the one VexoWMS.ini gives.
+    TConfiguracao::LigarAoLog();
     if (argc >= 2 && QByteArray(argv[1]) == "--criar-demo")
         return criarDemo(argc, argv);
 

@@ -1,6 +1,6 @@
 #include "data/arquivoudl.h"
 
-#include "app/arquivoini.h"
+#include "util/arquivoini.h"
 #include "log/errovexo.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "data/errobanco.h"
 #include "data/unidadetransacao.h"
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 #include "util/relogiosistema.h"
 
 #include <QFileInfo>

@@ -1,10 +1,9 @@
 #include "log/loggersingleton.h"
 
-#include "app/configuracao.h"
 #include "log/errovexo.h"
-#include "util/diretorioprograma.h"
-#include "util/plataforma.h"
-#include "util/windows1252.h"
+#include "log/diretorioprograma.h"
+#include "log/threadatual.h"
+#include "log/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +18,12 @@
 #endif
 
 std::unique_ptr<TLoggerSingleton> TLoggerSingleton::vlInstancia;
+std::function<QString()> TLoggerSingleton::vlFonteNivel;
+
+void TLoggerSingleton::DefinirFonteNivel(std::function<QString()> fonte)
+{
+    vlFonteNivel = std::move(fonte);
+}
 
 QString NomeNivelLog(TLogLevel nivel)
 {
@@ -45,7 +50,7 @@ TLogLevel NivelLogDeTexto(const QString &texto)
 
 TLoggerSingleton::TLoggerSingleton()
 {
-    FLogLevel = NivelLogDeTexto(TConfiguracao::NivelLog());
+    FLogLevel = vlFonteNivel ? NivelLogDeTexto(vlFonteNivel()) : llInfo;
 
     const QString dir = DiretorioPrograma();
     QDir().mkpath(dir + QStringLiteral("Log"));

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "util/formatotexto.h"
+#include "log/formatotexto.h"
 
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Levels of the log, lowest first. A line is written when its level is at or above the
@@ -28,6 +29,10 @@ public:
     // Drops the instance; the next ObterInstancia creates it anew (new day file name, new
     // threshold). Used when the program directory changes, as in tests.
     static void Liberar();
+    // Where each new instance reads its threshold ("DEBUG", "INFO", "WARN", "ERROR"): the
+    // configuration file, which lives above the log (TConfiguracao::LigarAoLog). INFO while
+    // none is given.
+    static void DefinirFonteNivel(std::function<QString()> fonte);
 
     void RegistrarLog(const QString &psTexto, TLogLevel ALevel);
     void SetLogLevel(TLogLevel ALevel);
@@ -47,6 +52,7 @@ private:
     QMutex vlTrava;
 
     static std::unique_ptr<TLoggerSingleton> vlInstancia;
+    static std::function<QString()> vlFonteNivel;
 };
 
 void LogDebug(const QString &texto);

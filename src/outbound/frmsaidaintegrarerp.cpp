@@ -10,7 +10,7 @@
 #include "ui/converteredit.h"
 #include "ui/delegatecheck.h"
 #include "ui/gradelista.h"
-#include "util/ordenarcoluna.h"
+#include "ui/ordenarcoluna.h"
 #include "util/textos.h"
 
 #include <QCheckBox>

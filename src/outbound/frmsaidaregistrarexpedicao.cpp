@@ -5,7 +5,7 @@
 #include "outbound/saidavolume.h"
 #include "transport/rota.h"
 #include "ui/gradelista.h"
-#include "util/ordenarcoluna.h"
+#include "ui/ordenarcoluna.h"
 #include "util/textos.h"
 
 #include <QComboBox>

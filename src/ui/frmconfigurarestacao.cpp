@@ -2,7 +2,7 @@
 
 #include "ui/maiusculas.h"
 
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 #include "boxes/labels/impressora.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 #include "access/historico.h"
 #include "access/parametro.h"
 #include "access/usuario.h"
-#include "app/frmaguarde.h"
+#include "ui/frmaguarde.h"
 #include "log/padrao.h"
 #include "ui/autorizador.h"
 #include "ui/fabricajanelas.h"

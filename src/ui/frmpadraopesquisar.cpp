@@ -3,7 +3,7 @@
 #include "data/rowsetmodel.h"
 #include "ui/estilovexo.h"
 #include "ui/limiteerros.h"
-#include "util/ordenarcoluna.h"
+#include "ui/ordenarcoluna.h"
 
 #include <QComboBox>
 #include <QGridLayout>

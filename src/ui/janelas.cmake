@@ -24,7 +24,7 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.cpp
     # The frame's small windows: wait indicator, about box, release notes.
-    ${CMAKE_CURRENT_LIST_DIR}/../app/frmaguarde.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmaguarde.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmaguarde.h ${CMAKE_CURRENT_LIST_DIR}/frmaguarde.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../app/frmsobre.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmsobre.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversaopadrao.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversaopadrao.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversao.h ${CMAKE_CURRENT_LIST_DIR}/../app/frmnotasversao.cpp

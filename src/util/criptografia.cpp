@@ -1,6 +1,6 @@
 #include "util/criptografia.h"
 
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 #include "log/errovexo.h"
 
 QString ChaveSenha()

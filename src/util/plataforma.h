@@ -4,8 +4,6 @@
 
 // Facts of the running process that the platform answers.
 
-// The operating system's numeric identifier of the calling thread.
-qint64 IdThreadAtual();
 // The workstation's name, as the network knows it.
 QString NomeComputador();
 // True when a debugger (or another tracer) is attached to this process: a development run.

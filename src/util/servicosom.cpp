@@ -1,6 +1,6 @@
 #include "util/servicosom.h"
 
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QFileInfo>
 

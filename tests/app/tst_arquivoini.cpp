@@ -1,6 +1,6 @@
-#include "app/arquivoini.h"
-#include "app/configuracao.h"
-#include "util/diretorioprograma.h"
+#include "util/arquivoini.h"
+#include "util/configuracao.h"
+#include "log/diretorioprograma.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "../ui/janelasteste.h"
 #include "access/frmlogin.h"
 #include "access/frmusuarioalterarsenha.h"
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
 #include "app/miniaturasjanelas.h"
@@ -13,7 +13,7 @@
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
 #include "ui/frmconfigurarestacao.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 #include "util/versao.h"
 
 #include <QButtonGroup>

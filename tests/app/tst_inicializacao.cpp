@@ -1,4 +1,4 @@
-#include "app/arquivoini.h"
+#include "util/arquivoini.h"
 #include "app/criadordemo.h"
 #include "app/inicializacao.h"
 #include "data/dmprincipal.h"
@@ -7,7 +7,7 @@
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
 #include "testebancos.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QDir>
 #include <QFile>

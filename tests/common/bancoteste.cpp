@@ -1,13 +1,14 @@
 #include "bancoteste.h"
 
-#include "app/arquivoini.h"
+#include "util/arquivoini.h"
 #include "app/criadordemo.h"
 #include "data/arquivoudl.h"
 #include "data/dmprincipal.h"
 #include "data/errobanco.h"
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
-#include "util/windows1252.h"
+#include "log/diretorioprograma.h"
+#include "log/windows1252.h"
+#include "util/configuracao.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -71,6 +72,7 @@ BancoTeste::BancoTeste(TipoBancoTeste tipo, bool comDemo) : vlTipo(tipo)
     if (!vlDir.isValid())
         throw ErroVexo(QStringLiteral("Pasta temporária indisponível."));
     DefinirDiretorioPrograma(vlDir.path());
+    TConfiguracao::LigarAoLog();
     TLoggerSingleton::Liberar();
     const TArquivoIni ini(Diretorio() + QStringLiteral("VexoWMS.ini"));
     ini.GravarTexto(QStringLiteral("Log"), QStringLiteral("Level"), QStringLiteral("DEBUG"));

@@ -1,7 +1,7 @@
 #include "data/arquivoudl.h"
 #include "data/dialetosqlserver.h"
 #include "log/errovexo.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,10 @@
-#include "app/arquivoini.h"
+#include "util/arquivoini.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
 #include "log/padrao.h"
-#include "util/diretorioprograma.h"
-#include "util/plataforma.h"
+#include "log/diretorioprograma.h"
+#include "log/threadatual.h"
+#include "util/configuracao.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     {
         QVERIFY(vlDir.isValid());
         DefinirDiretorioPrograma(vlDir.path());
+        TConfiguracao::LigarAoLog();
     }
 
     void cleanupTestCase()

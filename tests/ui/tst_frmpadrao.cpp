@@ -1,5 +1,5 @@
 #include "access/historico.h"
-#include "app/frmaguarde.h"
+#include "ui/frmaguarde.h"
 #include "data/dmprincipal.h"
 #include "janelasteste.h"
 #include "log/errovexo.h"

@@ -2,7 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "servicomensagemgravador.h"
-#include "util/exportarplanilha.h"
+#include "ui/exportarplanilha.h"
 #include "util/servicoarquivo.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "boxes/labels/impressora.h"
 
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 #include "boxes/labels/etiqueta.h"
 #include "boxes/labels/portaimpressao.h"
-#include "util/windows1252.h"
+#include "log/windows1252.h"
 
 #include <QThread>
 

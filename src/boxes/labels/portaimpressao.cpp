@@ -1,7 +1,7 @@
 #include "boxes/labels/portaimpressao.h"
 
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QDir>
 #include <QFile>

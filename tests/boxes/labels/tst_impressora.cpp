@@ -1,10 +1,10 @@
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 #include "boxes/labels/etiquetacaixaseparacao.h"
 #include "boxes/labels/impressora.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
-#include "util/windows1252.h"
+#include "log/diretorioprograma.h"
+#include "log/windows1252.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "boxes/labels/portaimpressao.h"
 #include "log/loggersingleton.h"
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "util/formatotexto.h"
+#include "log/formatotexto.h"
 
 #include "log/errovexo.h"
 

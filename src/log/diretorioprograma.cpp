@@ -1,4 +1,4 @@
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/arquivoini.h"
+#include "util/arquivoini.h"
 
 #include <QString>
 
@@ -14,6 +14,8 @@ public:
 
     // [Log] Level: "DEBUG", "INFO", "WARN" or "ERROR"; default "INFO".
     static QString NivelLog();
+    // From now on the log takes its threshold from this file each time it opens its day file.
+    static void LigarAoLog();
     // [ESTACAO] Impressora: the label printer model; default 0.
     static int ModeloImpressora();
     // [ESTACAO] Porta: where the label printer is opened; default "LPT1".

@@ -1,4 +1,4 @@
-#include "app/frmaguarde.h"
+#include "ui/frmaguarde.h"
 
 #include "ui/estilovexo.h"
 #include "ui/imagensvexo.h"

@@ -1,7 +1,7 @@
-#include "app/arquivoini.h"
+#include "util/arquivoini.h"
 
 #include "log/errovexo.h"
-#include "util/windows1252.h"
+#include "log/windows1252.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "util/exportarplanilha.h"
+#include "ui/exportarplanilha.h"
 
 #include "data/rowset.h"
 #include "data/rowsetmodel.h"

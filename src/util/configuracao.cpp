@@ -1,6 +1,7 @@
-#include "app/configuracao.h"
+#include "util/configuracao.h"
 
-#include "util/diretorioprograma.h"
+#include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 
 TArquivoIni TConfiguracao::Arquivo()
 {
@@ -27,4 +28,9 @@ void TConfiguracao::GravarImpressora(int modelo, const QString &porta)
     const TArquivoIni ini = Arquivo();
     ini.GravarInteiro(QStringLiteral("ESTACAO"), QStringLiteral("Impressora"), modelo);
     ini.GravarTexto(QStringLiteral("ESTACAO"), QStringLiteral("Porta"), porta);
+}
+
+void TConfiguracao::LigarAoLog()
+{
+    TLoggerSingleton::DefinirFonteNivel(&TConfiguracao::NivelLog);
 }

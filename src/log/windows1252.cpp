@@ -1,4 +1,4 @@
-#include "util/windows1252.h"
+#include "log/windows1252.h"
 
 namespace {
 // Unicode of the bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.

@@ -1,4 +1,4 @@
-#include "util/ordenarcoluna.h"
+#include "ui/ordenarcoluna.h"
 
 #include "data/rowsetmodel.h"
 
