@@ -1,8 +1,13 @@
 #include "data/dialeto.h"
 #include "data/dialetosqlserver.h"
+#include "data/dmprincipal.h"
 #include "data/geradoresquema.h"
+#include "data/scriptsql.h"
 #include "testebancos.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -149,6 +154,58 @@ private Q_SLOTS:
                                             "    (2, '2026-12-11 09:07:00.000', NULL);\n"
                                             "INSERT INTO tbCaixa (cdCaixa) VALUES (7);\n");
         QCOMPARE(TGeradorEsquema(*Dialeto::PelaPasta(banco)).TraduzirDados(demo), esperado);
+    }
+
+    // The SQL Server schema kept for database administrators is the one the description makes.
+    void esquemaSqlServerEmDia()
+    {
+        QFile arquivo(QStringLiteral(VEXO_DIR_BANCO "/sqlserver/schema.sql"));
+        QVERIFY2(arquivo.open(QIODevice::ReadOnly), qPrintable(arquivo.fileName()));
+        const QStringList guardado = QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'));
+        const QStringList atual = TGeradorEsquema(DialetoSqlServer()).Esquema().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < qMax(guardado.size(), atual.size()); ++i) {
+            if (guardado.value(i) != atual.value(i) || guardado.size() != atual.size()) {
+                QFAIL(qPrintable(
+                    QStringLiteral("db/sqlserver/schema.sql está desatualizado (linha %1: \"%2\", a descrição dá "
+                                   "\"%3\"). Grave-o de novo: cmake --build build --target esquema-sqlserver "
+                                   "(ou vexo-expedicao --gerar-esquema sqlserver db/sqlserver).")
+                        .arg(i + 1)
+                        .arg(guardado.value(i), atual.value(i))));
+            }
+        }
+    }
+
+    // Every table of the description is in the test database; and since every object is
+    // created only when absent, the schema applied again to a database in use fails on nothing
+    // and leaves its tables and rows as they were.
+    void esquemaAplicadoDeNovoNadaMuda()
+    {
+        BancoTeste banco(vlTipo);
+        TdmPrincipal &dm = banco.Conectar();
+        QSqlDatabase db = dm.cntPrincipal();
+        const QStringList tabelas = db.tables(QSql::AllTables);
+        static const QRegularExpression criarTabela(QStringLiteral("^CREATE TABLE (\\w+) \\($"),
+                                                    QRegularExpression::MultilineOption);
+        int descritas = 0;
+        for (const QString &area :
+             TGeradorEsquema::ArquivosEmOrdem(QStringLiteral(":/db/esquema"), QStringLiteral("schema"))) {
+            const QString descricao = TScriptSql::LerRecurso(QStringLiteral(":/db/esquema/") + area);
+            for (auto it = criarTabela.globalMatch(descricao); it.hasNext(); ++descritas) {
+                const QString tabela = it.next().captured(1);
+                QVERIFY2(tabelas.contains(tabela, Qt::CaseInsensitive), qPrintable(tabela));
+            }
+        }
+        QVERIFY(descritas > 50);
+        const QString contarVolumes = QStringLiteral("SELECT COUNT(*) FROM tbSaidaVolume");
+        const int volumes = dm.ExecuteScalar(contarVolumes, 0, {}).toInt();
+        QVERIFY(volumes > 0);
+
+        // PostgreSQL tells of every object it skips; the test output needs none of that.
+        if (vlTipo == TipoBancoTeste::Postgres)
+            dm.ExecutarTexto(QStringLiteral("SET client_min_messages = warning"));
+        TScriptSql::Executar(db, TGeradorEsquema(dm.dialeto()).Esquema());
+        QCOMPARE(db.tables(QSql::AllTables), tabelas);
+        QCOMPARE(dm.ExecuteScalar(contarVolumes, 0, {}).toInt(), volumes);
     }
 };
 
