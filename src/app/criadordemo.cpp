@@ -4,7 +4,9 @@
 #include "util/configuracao.h"
 #include "app/geradorarmazem.h"
 #include "data/arquivoudl.h"
+#include "data/dialeto.h"
 #include "data/errobanco.h"
+#include "data/geradoresquema.h"
 #include "data/scriptsql.h"
 
 #include "util/criptografia.h"
@@ -17,20 +19,11 @@
 
 void TCriadorDemo::AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo)
 {
-    QStringList grupos{QStringLiteral("schema")};
+    const std::unique_ptr<Dialeto> dialeto = Dialeto::PelaPasta(pasta);
+    const TGeradorEsquema gerador(*dialeto);
+    TScriptSql::Executar(db, gerador.Esquema());
     if (comDemo)
-        grupos << QStringLiteral("demo");
-    // All schema files before any demo file. In each group the base file (schema.sql, demo.sql)
-    // comes first, the area files (schema-<area>.sql) follow in name order.
-    for (const QString &grupo : grupos) {
-        const QDir recursos(QStringLiteral(":/db/%1").arg(pasta), grupo + QStringLiteral("*.sql"), QDir::Name, QDir::Files);
-        QStringList arquivos = recursos.entryList();
-        const QString base = grupo + QStringLiteral(".sql");
-        if (arquivos.removeOne(base))
-            arquivos.prepend(base);
-        for (const QString &arquivo : arquivos)
-            TScriptSql::Executar(db, TScriptSql::LerRecurso(recursos.filePath(arquivo)));
-    }
+        TScriptSql::Executar(db, gerador.Demo());
 }
 
 QString TCriadorDemo::NovaChave()

@@ -17,6 +17,7 @@ public:
     static void Criar(const QString &diretorio, qint64 volumesExtras = 0);
     // A scrambling key of its own for the demo: 15 lower-case letters and digits.
     static QString NovaChave();
-    // Runs db/<pasta>/schema*.sql, and demo*.sql when asked, in name order, on an open connection.
+    // Creates on an open connection the schema the program writes for a database (pasta: sqlite,
+    // postgresql or sqlserver), and the demo rows when asked (TGeradorEsquema).
     static void AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo);
 };

@@ -3,7 +3,9 @@
 #include "ui/frmaguarde.h"
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
+#include "data/dialeto.h"
 #include "data/dmprincipal.h"
+#include "data/geradoresquema.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
 #include "ui/aplicacaovexo.h"
@@ -51,6 +53,31 @@ int criarDemo(int argc, char **argv)
     return 0;
 }
 
+// "vexo-expedicao --gerar-esquema BANCO PASTA [--demo]": the schema the program creates on a
+// database (sqlite, postgresql or sqlserver) written into PASTA/schema.sql, and its demo rows into
+// PASTA/demo.sql when asked. The SQL Server schema is kept in db/sqlserver for the database
+// administrators, who run it with sqlcmd.
+int gerarEsquema(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList argumentos = QCoreApplication::arguments();
+    const bool comDemo = argumentos.value(4) == QLatin1String("--demo");
+    if (argumentos.size() != (comDemo ? 5 : 4)) {
+        QTextStream(stderr) << "Uso: vexo-expedicao --gerar-esquema sqlite|postgresql|sqlserver PASTA [--demo]\n";
+        return 2;
+    }
+    try {
+        const std::unique_ptr<Dialeto> dialeto = Dialeto::PelaPasta(argumentos.at(2));
+        TGeradorEsquema(*dialeto).Gravar(argumentos.at(3), comDemo);
+    } catch (const ErroVexo &erro) {
+        QTextStream(stderr) << erro.Mensagem() << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << "Esquema " << argumentos.at(2) << " gravado em " << QDir(argumentos.at(3)).absolutePath()
+                        << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,6 +86,8 @@ int main(int argc, char **argv)
     TConfiguracao::LigarAoLog();
     if (argc >= 2 && QByteArray(argv[1]) == "--criar-demo")
         return criarDemo(argc, argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "--gerar-esquema")
+        return gerarEsquema(argc, argv);
 
     // The application object is the guard that shows in the standard error box whatever a window
     // raises, so that no error leaves the event loop.

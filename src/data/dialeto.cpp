@@ -3,6 +3,7 @@
 #include "data/dialetopostgres.h"
 #include "data/dialetosqlite.h"
 #include "data/dialetosqlserver.h"
+#include "log/errovexo.h"
 
 QString Dialeto::InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
                                   const QString &condicao) const
@@ -10,6 +11,17 @@ QString Dialeto::InserirSeAusente(const QString &tabela, const QString &colunas,
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4) "
                           "ON CONFLICT DO NOTHING")
         .arg(tabela, colunas, valores, condicao);
+}
+
+QString Dialeto::CriarTabela(const QString &nome, const QString &colunas) const
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\n%2\n)").arg(NomeObjeto(nome), colunas);
+}
+
+QString Dialeto::CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas) const
+{
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nome, NomeObjeto(tabela), colunas);
 }
 
 std::unique_ptr<Dialeto> Dialeto::Para(TipoProvedor tipo)
@@ -24,4 +36,14 @@ std::unique_ptr<Dialeto> Dialeto::Para(TipoProvedor tipo)
         return std::make_unique<DialetoSqlServer>();
     }
     return std::make_unique<DialetoSqlServer>();
+}
+
+std::unique_ptr<Dialeto> Dialeto::PelaPasta(const QString &pasta)
+{
+    for (const TipoProvedor tipo : {TipoProvedor::Sqlite, TipoProvedor::Postgres, TipoProvedor::SqlServer}) {
+        auto dialeto = Para(tipo);
+        if (dialeto->PastaScripts() == pasta)
+            return dialeto;
+    }
+    throw ErroVexo(QStringLiteral("Banco de dados desconhecido: %1 (sqlite, postgresql ou sqlserver).").arg(pasta));
 }

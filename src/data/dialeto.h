@@ -9,6 +9,16 @@
 #include <QVariant>
 #include <memory>
 
+// The column types of the schema description (db/esquema) that each database writes its own way.
+enum class TipoLogico {
+    Inteiro,         // INTEGER
+    InteiroLongo,    // BIGINT
+    Real,            // FLOAT: double precision
+    DataHora,        // DATETIME: date and time to the millisecond
+    Identidade,      // IDENTITY: an INTEGER primary key the database numbers
+    IdentidadeLonga, // BIGIDENTITY: the same as a BIGINT
+};
+
 // The few pieces of SQL and driver behaviour that differ between the databases the program
 // runs on. Statements are written in the SQL all of them accept and ask the dialect only
 // for what differs.
@@ -25,9 +35,11 @@ public:
     virtual ~Dialeto() = default;
 
     static std::unique_ptr<Dialeto> Para(TipoProvedor tipo);
+    // The dialect of a PastaScripts() name; raises ErroVexo for another name.
+    static std::unique_ptr<Dialeto> PelaPasta(const QString &pasta);
 
     virtual QString Nome() const = 0;          // "SQLite", "PostgreSQL", "SQL Server"
-    virtual QString PastaScripts() const = 0;  // folder of db/ with its schema and demo
+    virtual QString PastaScripts() const = 0;  // "sqlite", "postgresql", "sqlserver": its pieces in db/esquema/
     virtual QString DriverQt() const = 0;      // QSQLITE, QPSQL, QODBC
 
     // Points a connection at the database of a connection file (before it opens), waiting at
@@ -92,6 +104,23 @@ public:
     virtual QString CausaDaFalha(const QSqlError &erro) const = 0;
     // A rollback refused because the database had already undone the transaction by itself.
     virtual bool TransacaoJaDesfeita(const QSqlError &erro) const { return false; }
+
+    // The schema scripts, written from the description of db/esquema (TGeradorEsquema).
+    // The column type of a logical type; for an identity, everything after the column name, the
+    // primary key included.
+    virtual QString TipoColuna(TipoLogico tipo) const = 0;
+    // A table's name as the scripts write it.
+    virtual QString NomeObjeto(const QString &nome) const { return nome; }
+    // What a nullable column says after its type (empty: nothing).
+    virtual QString ColunaAnulavel() const { return {}; }
+    // The statement that creates a table (the column lines given) or an index when it is absent,
+    // without its final ";".
+    virtual QString CriarTabela(const QString &nome, const QString &colunas) const;
+    virtual QString CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas) const;
+    // The line after each statement of a script for the database's own tools (empty: none).
+    virtual QString FimDeLote() const { return {}; }
+    // A date and time literal of the demo rows, written 'yyyy-MM-dd HH:mm:ss.zzz'.
+    virtual QString LiteralDataHora(const QString &literal) const { return literal; }
 
     // The causes CausaDaFalha names.
     static inline const QString CausaDiscoCheio = QStringLiteral("Não há espaço livre no disco do banco de dados.");

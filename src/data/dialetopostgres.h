@@ -31,4 +31,5 @@ public:
     }
     bool TextoAceitaNul() const override { return false; }
     QString ChamadaIntegracaoERP() const override { return QStringLiteral("SELECT spIntegrarSaidaComERP(:pCdSaida)"); }
+    QString TipoColuna(TipoLogico tipo) const override;
 };

@@ -89,6 +89,25 @@ QString DialetoSqlite::ChamadaIntegracaoERP() const
         .arg(Agora());
 }
 
+QString DialetoSqlite::TipoColuna(TipoLogico tipo) const
+{
+    switch (tipo) {
+    case TipoLogico::Inteiro:
+        return QStringLiteral("INTEGER");
+    case TipoLogico::InteiroLongo:
+        return QStringLiteral("BIGINT");
+    case TipoLogico::Real:
+        return QStringLiteral("REAL");
+    case TipoLogico::DataHora:
+        return QStringLiteral("TEXT");
+    case TipoLogico::Identidade:
+    case TipoLogico::IdentidadeLonga:
+        // SQLite's integer key is 64 bits wide; AUTOINCREMENT never hands a deleted number out again.
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+    return {};
+}
+
 QString DialetoSqlite::CausaDaFalha(const QSqlError &erro) const
 {
     bool ok = false;

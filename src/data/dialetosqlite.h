@@ -26,6 +26,7 @@ public:
     QString ConsultaVersaoServidor() const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override;
+    QString TipoColuna(TipoLogico tipo) const override;
     QVariant ParaParametro(const QVariant &valor) const override;
     QString CausaDaFalha(const QSqlError &erro) const override;
     bool TransacaoJaDesfeita(const QSqlError &erro) const override;

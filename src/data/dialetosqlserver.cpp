@@ -112,3 +112,39 @@ QString DialetoSqlServer::CausaDaFalha(const QSqlError &erro) const
         return CausaTempoEsgotado;
     return {};
 }
+
+QString DialetoSqlServer::TipoColuna(TipoLogico tipo) const
+{
+    switch (tipo) {
+    case TipoLogico::Inteiro:
+        return QStringLiteral("INT");
+    case TipoLogico::InteiroLongo:
+        return QStringLiteral("BIGINT");
+    case TipoLogico::Real:
+        return QStringLiteral("FLOAT");
+    case TipoLogico::DataHora:
+        return QStringLiteral("DATETIME");
+    case TipoLogico::Identidade:
+        return QStringLiteral("INT IDENTITY(1,1) PRIMARY KEY");
+    case TipoLogico::IdentidadeLonga:
+        return QStringLiteral("BIGINT IDENTITY(1,1) PRIMARY KEY");
+    }
+    return {};
+}
+
+QString DialetoSqlServer::CriarTabela(const QString &nome, const QString &colunas) const
+{
+    return QStringLiteral("IF OBJECT_ID('%1', 'U') IS NULL\nCREATE TABLE %1 (\n%2\n)").arg(NomeObjeto(nome), colunas);
+}
+
+QString DialetoSqlServer::CriarIndice(const QString &nome, bool unico, const QString &tabela,
+                                      const QString &colunas) const
+{
+    return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = '%1')\nCREATE %2INDEX %1 ON %3 (%4)")
+        .arg(nome, unico ? QStringLiteral("UNIQUE ") : QString(), NomeObjeto(tabela), colunas);
+}
+
+QString DialetoSqlServer::LiteralDataHora(const QString &literal) const
+{
+    return QString(literal).replace(QLatin1Char(' '), QLatin1Char('T'));
+}

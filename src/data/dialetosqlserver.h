@@ -28,6 +28,18 @@ public:
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override { return QStringLiteral("exec spIntegrarSaidaComERP :pCdSaida"); }
 
+    // Tables in dbo, created when OBJECT_ID finds none; nullability written out, so that it does
+    // not depend on the session's ANSI_NULL_DFLT settings; batches end with GO, as sqlcmd reads them.
+    QString TipoColuna(TipoLogico tipo) const override;
+    QString NomeObjeto(const QString &nome) const override { return QStringLiteral("dbo.") + nome; }
+    QString ColunaAnulavel() const override { return QStringLiteral("NULL"); }
+    QString CriarTabela(const QString &nome, const QString &colunas) const override;
+    QString CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas) const override;
+    QString FimDeLote() const override { return QStringLiteral("GO"); }
+    // The ISO 8601 form ('2026-01-10T08:00:00.000'), which DATETIME reads the same way under any
+    // session language; 'yyyy-MM-dd HH:mm:ss' follows the language's date order.
+    QString LiteralDataHora(const QString &literal) const override;
+
     // The ODBC connection string of a connection file.
     static QString StringOdbc(const ParametrosConexao &p);
 };

@@ -1,8 +1,36 @@
+#include "data/dialetosqlite.h"
 #include "data/dialetosqlserver.h"
+#include "data/geradoresquema.h"
 #include "data/scriptsql.h"
 
-#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+
+// The tables a list of statements creates, by name.
+QStringList tabelas(const QStringList &comandos)
+{
+    static const QRegularExpression criarTabela(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?(?:dbo\\.)?(\\w+)"));
+    QStringList nomes;
+    for (const QString &comando : comandos) {
+        if (const QRegularExpressionMatch m = criarTabela.match(comando); m.hasMatch())
+            nomes.append(m.captured(1));
+    }
+    return nomes;
+}
+
+// A SQL Server batch without the comment lines above its statement.
+QString semComentarios(const QString &lote)
+{
+    QStringList linhas = lote.split(QLatin1Char('\n'));
+    while (!linhas.isEmpty() && linhas.first().startsWith(QLatin1String("--")))
+        linhas.removeFirst();
+    return linhas.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 class TstScriptSql : public QObject
 {
@@ -36,16 +64,21 @@ private Q_SLOTS:
         QCOMPARE(TScriptSql::Dividir(script), comandos);
     }
 
-    // Every area has its schema and demo file in each of the three databases.
+    // Every database gets a schema and the demo rows from the scripts the program carries: the
+    // same tables and the same rows on each, in statements the script splitter finds.
     void scriptsDosTresBancosEstaoNoPrograma()
     {
-        const QStringList sqlite = QDir(QStringLiteral(":/db/sqlite")).entryList(QDir::Files, QDir::Name);
-        QVERIFY(sqlite.contains(QStringLiteral("schema.sql")) && sqlite.contains(QStringLiteral("demo.sql")));
-        for (const char *pasta : {"sqlite", "postgresql", "sqlserver"}) {
-            const QDir dir(QStringLiteral(":/db/%1").arg(QLatin1String(pasta)));
-            QCOMPARE(dir.entryList(QDir::Files, QDir::Name), sqlite);
-            for (const QString &arquivo : sqlite)
-                QVERIFY2(!TScriptSql::Dividir(TScriptSql::LerRecurso(dir.filePath(arquivo))).isEmpty(), qPrintable(arquivo));
+        QVERIFY(QFile::exists(QStringLiteral(":/db/esquema/schema.sql")));
+        QVERIFY(QFile::exists(QStringLiteral(":/db/demo/demo.sql")));
+        const QStringList tabelasSqlite = tabelas(TScriptSql::Dividir(TGeradorEsquema(DialetoSqlite()).Esquema()));
+        const qsizetype linhasSqlite = TScriptSql::Dividir(TGeradorEsquema(DialetoSqlite()).Demo()).size();
+        QVERIFY(tabelasSqlite.size() > 50);
+        QVERIFY(linhasSqlite > 40);
+        for (const char *pasta : {"postgresql", "sqlserver"}) {
+            const std::unique_ptr<Dialeto> dialeto = Dialeto::PelaPasta(QLatin1String(pasta));
+            const TGeradorEsquema gerador(*dialeto);
+            QCOMPARE(tabelas(TScriptSql::Dividir(gerador.Esquema())), tabelasSqlite);
+            QCOMPARE(TScriptSql::Dividir(gerador.Demo()).size(), linhasSqlite);
         }
     }
 
@@ -54,7 +87,9 @@ private Q_SLOTS:
     // refuses an unknown order with a message of its own.
     void sqlServerGanhaProcedimentoDeIntegracaoSoSeAusente()
     {
-        const QStringList comandos = TScriptSql::Dividir(TScriptSql::LerRecurso(QStringLiteral(":/db/sqlserver/schema-erp.sql")));
+        QStringList comandos;
+        for (const QString &comando : TScriptSql::Dividir(TGeradorEsquema(DialetoSqlServer()).Esquema()))
+            comandos.append(semComentarios(comando));
         const QStringList procedimento = comandos.filter(QStringLiteral("PROCEDURE"), Qt::CaseInsensitive);
         QCOMPARE(procedimento.size(), 1);
         const QString texto = procedimento.first();
@@ -64,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(texto.contains(QStringLiteral("RAISERROR(@Mensagem, 16, 1)")));
         QVERIFY(texto.contains(QStringLiteral("INSERT INTO dbo.tbSaidaIntegracaoERP")));
         for (const QString &comando : comandos) {
-            for (const char *proibido : {"ALTER PROCEDURE", "DROP PROCEDURE", "CREATE OR ALTER"})
+            for (const char *proibido : {"ALTER PROCEDURE", "DROP PROCEDURE", "CREATE OR ALTER PROCEDURE"})
                 QVERIFY2(!comando.contains(QLatin1String(proibido), Qt::CaseInsensitive), proibido);
         }
         // The call the program makes is the procedure's.

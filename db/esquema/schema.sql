@@ -1,26 +1,26 @@
--- Tables of the warehouse database that the shipping module uses (SQLite).
--- Dates are kept as local-time text 'yyyy-MM-dd HH:mm:ss.zzz'.
+-- Users and what they may do, the audit history, returnable boxes, outbound orders and their
+-- volumes.
 
 -- The programs of the suite; Versao is the version each module registered last.
-CREATE TABLE IF NOT EXISTS TbModulo (
+CREATE TABLE TbModulo (
     cdModulo INTEGER NOT NULL PRIMARY KEY,
     nmModulo VARCHAR(255) NOT NULL,
     Versao VARCHAR(50)
 );
 
 -- Users, profiles and what they may open and use.
-CREATE TABLE IF NOT EXISTS tbUsuarioStatus (
+CREATE TABLE tbUsuarioStatus (
     cdUsuarioStatus INTEGER NOT NULL PRIMARY KEY,
     nmUsuarioStatus VARCHAR(255) NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS tbUsuarioPerfil (
+CREATE TABLE tbUsuarioPerfil (
     cdPerfil INTEGER NOT NULL PRIMARY KEY,
     nmPerfil VARCHAR(255) NOT NULL
 );
 
 -- Senha holds the password scrambled with the suite's key.
-CREATE TABLE IF NOT EXISTS tbUsuario (
+CREATE TABLE tbUsuario (
     cdUsuario INTEGER NOT NULL PRIMARY KEY,
     cdPerfil INTEGER NOT NULL REFERENCES tbUsuarioPerfil (cdPerfil),
     nmUsuario VARCHAR(255) NOT NULL,
@@ -28,66 +28,66 @@ CREATE TABLE IF NOT EXISTS tbUsuario (
     cdUsuarioStatus INTEGER NOT NULL REFERENCES tbUsuarioStatus (cdUsuarioStatus)
 );
 
-CREATE TABLE IF NOT EXISTS tbFuncao (
+CREATE TABLE tbFuncao (
     cdFuncao INTEGER NOT NULL PRIMARY KEY,
     nmFuncao VARCHAR(255) NOT NULL,
     Historico INTEGER NOT NULL DEFAULT 0
 );
 
-CREATE TABLE IF NOT EXISTS tbUsuarioPerfilModulo (
+CREATE TABLE tbUsuarioPerfilModulo (
     cdPerfil INTEGER NOT NULL REFERENCES tbUsuarioPerfil (cdPerfil),
     cdModulo INTEGER NOT NULL REFERENCES TbModulo (cdModulo),
     PRIMARY KEY (cdPerfil, cdModulo)
 );
 
-CREATE TABLE IF NOT EXISTS tbUsuarioPerfilFuncao (
+CREATE TABLE tbUsuarioPerfilFuncao (
     cdPerfil INTEGER NOT NULL REFERENCES tbUsuarioPerfil (cdPerfil),
     cdFuncao INTEGER NOT NULL REFERENCES tbFuncao (cdFuncao),
     PRIMARY KEY (cdPerfil, cdFuncao)
 );
 
-CREATE TABLE IF NOT EXISTS tbUsuarioModulo (
+CREATE TABLE tbUsuarioModulo (
     cdUsuario INTEGER NOT NULL REFERENCES tbUsuario (cdUsuario),
     cdModulo INTEGER NOT NULL REFERENCES TbModulo (cdModulo),
     PRIMARY KEY (cdUsuario, cdModulo)
 );
 
-CREATE TABLE IF NOT EXISTS tbUsuarioFuncao (
+CREATE TABLE tbUsuarioFuncao (
     cdUsuario INTEGER NOT NULL REFERENCES tbUsuario (cdUsuario),
     cdFuncao INTEGER NOT NULL REFERENCES tbFuncao (cdFuncao),
     PRIMARY KEY (cdUsuario, cdFuncao)
 );
 
 -- Installation-wide settings of the suite.
-CREATE TABLE IF NOT EXISTS tbParametro (
+CREATE TABLE tbParametro (
     cdParametro INTEGER NOT NULL PRIMARY KEY,
     nmParametro VARCHAR(100) NOT NULL UNIQUE,
     vlParametro VARCHAR(255)
 );
 
 -- The audit history: one row per change a user made.
-CREATE TABLE IF NOT EXISTS tbHistorico (
-    cdHistorico INTEGER PRIMARY KEY AUTOINCREMENT,
+CREATE TABLE tbHistorico (
+    cdHistorico IDENTITY PRIMARY KEY,
     cdUsuario INTEGER NOT NULL,
     cdFuncao INTEGER NOT NULL,
     cdRegistro BIGINT NOT NULL,
-    DataHora TEXT NOT NULL,
+    DataHora DATETIME NOT NULL,
     Observacao VARCHAR(255),
     Estacao VARCHAR(255),
     Modulo VARCHAR(255),
     Versao VARCHAR(255)
 );
-CREATE INDEX IF NOT EXISTS ixHistoricoRegistro ON tbHistorico (cdFuncao, cdRegistro, DataHora);
+CREATE INDEX ixHistoricoRegistro ON tbHistorico (cdFuncao, cdRegistro, DataHora);
 
 -- Returnable boxes and their types.
-CREATE TABLE IF NOT EXISTS tbCaixaTipoStatus (
+CREATE TABLE tbCaixaTipoStatus (
     cdCaixaTipoStatus INTEGER NOT NULL PRIMARY KEY,
     nmCaixaTipoStatus VARCHAR(255) NOT NULL
 );
 
 -- Type 0 is the closed carton, type 1 the plastic returnable box; Volume is in cubic
 -- centimetres and Peso (the tare) in grams.
-CREATE TABLE IF NOT EXISTS tbCaixaTipo (
+CREATE TABLE tbCaixaTipo (
     cdCaixaTipo INTEGER NOT NULL PRIMARY KEY,
     cdCaixaTipoStatus INTEGER NOT NULL REFERENCES tbCaixaTipoStatus (cdCaixaTipoStatus),
     nmCaixaTipo VARCHAR(255) NOT NULL,
@@ -103,58 +103,58 @@ CREATE TABLE IF NOT EXISTS tbCaixaTipo (
     Rastrear INTEGER NOT NULL DEFAULT 0
 );
 
-CREATE TABLE IF NOT EXISTS tbCaixaStatus (
+CREATE TABLE tbCaixaStatus (
     cdCaixaStatus INTEGER NOT NULL PRIMARY KEY,
     nmCaixaStatus VARCHAR(255) NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS tbCaixaMotivoRetirada (
+CREATE TABLE tbCaixaMotivoRetirada (
     cdCaixaMotivoRetirada INTEGER NOT NULL PRIMARY KEY,
     nmCaixaMotivoRetirada VARCHAR(255) NOT NULL UNIQUE
 );
 
 -- cdCaixa is the number printed on the box label, chosen by the user.
-CREATE TABLE IF NOT EXISTS tbCaixa (
+CREATE TABLE tbCaixa (
     cdCaixa BIGINT NOT NULL PRIMARY KEY,
     cdCaixaTipo INTEGER NOT NULL REFERENCES tbCaixaTipo (cdCaixaTipo),
     cdCaixaStatus INTEGER NOT NULL REFERENCES tbCaixaStatus (cdCaixaStatus),
     cdCaixaMotivoRetirada INTEGER REFERENCES tbCaixaMotivoRetirada (cdCaixaMotivoRetirada)
 );
-CREATE INDEX IF NOT EXISTS ixCaixaTipo ON tbCaixa (cdCaixaTipo);
-CREATE INDEX IF NOT EXISTS ixCaixaStatus ON tbCaixa (cdCaixaStatus);
+CREATE INDEX ixCaixaTipo ON tbCaixa (cdCaixaTipo);
+CREATE INDEX ixCaixaStatus ON tbCaixa (cdCaixaStatus);
 
 -- Outbound orders, their lines and their volumes.
-CREATE TABLE IF NOT EXISTS tbSaidaTipo (
+CREATE TABLE tbSaidaTipo (
     cdSaidaTipo INTEGER NOT NULL PRIMARY KEY,
     nmSaidaTipo VARCHAR(255) NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS tbSaidaStatus (
+CREATE TABLE tbSaidaStatus (
     cdSaidaStatus INTEGER NOT NULL PRIMARY KEY,
     nmSaidaStatus VARCHAR(255) NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS tbSaidaVolumeStatus (
+CREATE TABLE tbSaidaVolumeStatus (
     cdVolumeStatus INTEGER NOT NULL PRIMARY KEY,
     nmVolumeStatus VARCHAR(255) NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS tbSaida (
+CREATE TABLE tbSaida (
     cdSaida BIGINT NOT NULL PRIMARY KEY,
-    dtSaida TEXT NOT NULL,
+    dtSaida DATETIME NOT NULL,
     nrDocumento VARCHAR(50),
     cdSaidaTipo INTEGER NOT NULL REFERENCES tbSaidaTipo (cdSaidaTipo),
     cdSaidaStatus INTEGER NOT NULL REFERENCES tbSaidaStatus (cdSaidaStatus),
     cdCliente INTEGER NOT NULL,
     cdCarga INTEGER,
-    DataHoraProcessamento TEXT
+    DataHoraProcessamento DATETIME
 );
-CREATE INDEX IF NOT EXISTS ixSaidaStatus ON tbSaida (cdSaidaStatus, cdCliente);
-CREATE INDEX IF NOT EXISTS ixSaidaCliente ON tbSaida (cdCliente, cdSaidaStatus);
-CREATE INDEX IF NOT EXISTS ixSaidaData ON tbSaida (dtSaida);
-CREATE INDEX IF NOT EXISTS ixSaidaCarga ON tbSaida (cdCarga);
+CREATE INDEX ixSaidaStatus ON tbSaida (cdSaidaStatus, cdCliente);
+CREATE INDEX ixSaidaCliente ON tbSaida (cdCliente, cdSaidaStatus);
+CREATE INDEX ixSaidaData ON tbSaida (dtSaida);
+CREATE INDEX ixSaidaCarga ON tbSaida (cdCarga);
 
-CREATE TABLE IF NOT EXISTS tbSaidaProduto (
+CREATE TABLE tbSaidaProduto (
     cdSaida BIGINT NOT NULL REFERENCES tbSaida (cdSaida),
     cdProduto BIGINT NOT NULL,
     qtSolicitada INTEGER NOT NULL DEFAULT 0,
@@ -162,7 +162,7 @@ CREATE TABLE IF NOT EXISTS tbSaidaProduto (
     PRIMARY KEY (cdSaida, cdProduto)
 );
 
-CREATE TABLE IF NOT EXISTS tbSaidaVolume (
+CREATE TABLE tbSaidaVolume (
     cdVolume BIGINT NOT NULL PRIMARY KEY,
     cdSaida BIGINT NOT NULL REFERENCES tbSaida (cdSaida),
     nrVolume INTEGER NOT NULL,
@@ -170,11 +170,11 @@ CREATE TABLE IF NOT EXISTS tbSaidaVolume (
     cdVolumeStatus INTEGER NOT NULL REFERENCES tbSaidaVolumeStatus (cdVolumeStatus),
     cdCaixa BIGINT REFERENCES tbCaixa (cdCaixa)
 );
-CREATE UNIQUE INDEX IF NOT EXISTS ixVolumeSaidaNumero ON tbSaidaVolume (cdSaida, nrVolume);
-CREATE INDEX IF NOT EXISTS ixVolumeStatus ON tbSaidaVolume (cdVolumeStatus, cdSaida);
-CREATE INDEX IF NOT EXISTS ixVolumeCaixa ON tbSaidaVolume (cdCaixa);
+CREATE UNIQUE INDEX ixVolumeSaidaNumero ON tbSaidaVolume (cdSaida, nrVolume);
+CREATE INDEX ixVolumeStatus ON tbSaidaVolume (cdVolumeStatus, cdSaida);
+CREATE INDEX ixVolumeCaixa ON tbSaidaVolume (cdCaixa);
 
-CREATE TABLE IF NOT EXISTS tbSaidaVolumeProduto (
+CREATE TABLE tbSaidaVolumeProduto (
     cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
     cdProduto BIGINT NOT NULL,
     qtSolicitada INTEGER NOT NULL DEFAULT 0,
@@ -183,12 +183,12 @@ CREATE TABLE IF NOT EXISTS tbSaidaVolumeProduto (
     Separado INTEGER NOT NULL DEFAULT 0,
     QtCorte INTEGER NOT NULL DEFAULT 0,
     CdUsuario INTEGER,
-    DataHora TEXT,
+    DataHora DATETIME,
     PRIMARY KEY (cdVolume, cdProduto)
 );
 
 -- What is physically in a volume, by lot and by the stock bucket it was taken from.
-CREATE TABLE IF NOT EXISTS tbSaidaVolumeLote (
+CREATE TABLE tbSaidaVolumeLote (
     cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
     cdLote INTEGER NOT NULL,
     cdEstoqueTipo INTEGER NOT NULL,
@@ -196,9 +196,9 @@ CREATE TABLE IF NOT EXISTS tbSaidaVolumeLote (
     qtSolicitada INTEGER NOT NULL DEFAULT 0,
     qtAtendida INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS ixVolumeLote ON tbSaidaVolumeLote (cdVolume);
+CREATE INDEX ixVolumeLote ON tbSaidaVolumeLote (cdVolume);
 
-CREATE TABLE IF NOT EXISTS tbSaidaVolumeConferencia (
+CREATE TABLE tbSaidaVolumeConferencia (
     cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
     cdLote INTEGER NOT NULL,
     cdEstoqueTipo INTEGER NOT NULL,
@@ -206,20 +206,20 @@ CREATE TABLE IF NOT EXISTS tbSaidaVolumeConferencia (
     qtSolicitada INTEGER NOT NULL DEFAULT 0,
     qtConferida INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS ixVolumeConferencia ON tbSaidaVolumeConferencia (cdVolume);
+CREATE INDEX ixVolumeConferencia ON tbSaidaVolumeConferencia (cdVolume);
 
 -- One row per volume, status and user: a repeated registration only moves DataHora.
-CREATE TABLE IF NOT EXISTS tbSaidaVolumeHistorico (
+CREATE TABLE tbSaidaVolumeHistorico (
     cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
     cdVolumeStatus INTEGER NOT NULL,
     cdUsuario INTEGER NOT NULL,
-    DataHora TEXT NOT NULL,
+    DataHora DATETIME NOT NULL,
     PRIMARY KEY (cdVolume, cdVolumeStatus, cdUsuario)
 );
-CREATE INDEX IF NOT EXISTS ixVolumeHistoricoStatus ON tbSaidaVolumeHistorico (cdVolumeStatus, DataHora);
+CREATE INDEX ixVolumeHistoricoStatus ON tbSaidaVolumeHistorico (cdVolumeStatus, DataHora);
 
-CREATE TABLE IF NOT EXISTS tbSaidaVolumeLacre (
+CREATE TABLE tbSaidaVolumeLacre (
     cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),
     nrLacre VARCHAR(50) NOT NULL
 );
-CREATE INDEX IF NOT EXISTS ixVolumeLacre ON tbSaidaVolumeLacre (cdVolume);
+CREATE INDEX ixVolumeLacre ON tbSaidaVolumeLacre (cdVolume);

@@ -1,5 +1,8 @@
--- Demo rows of a small warehouse (SQL Server).
-INSERT INTO dbo.TbModulo (cdModulo, nmModulo, Versao) VALUES
+-- Demo rows of a small warehouse, in the SQL the three databases share: the program runs the
+-- base file first, then the areas in name order. Dates and times are written
+-- 'yyyy-MM-dd HH:mm:ss.zzz'; on SQL Server they travel in the ISO 8601 form, which every session
+-- language reads the same way. Each INSERT stays within 1000 rows (SQL Server's limit).
+INSERT INTO TbModulo (cdModulo, nmModulo, Versao) VALUES
     (1, 'Administração', '3.2.0.7'),
     (2, 'Recebimento', '3.1.4.2'),
     (3, 'Armazenagem', '3.0.9.1'),
@@ -8,22 +11,21 @@ INSERT INTO dbo.TbModulo (cdModulo, nmModulo, Versao) VALUES
     (6, 'Inventário', '2.8.2.0'),
     (7, 'Etiquetas', '2.5.0.4'),
     (8, 'Expedição', NULL);
-GO
 
 -- Users and permissions. The passwords are set by the demo creator, scrambled with the
 -- key it writes into VexoWMS.ini.
-INSERT INTO dbo.tbUsuarioStatus (cdUsuarioStatus, nmUsuarioStatus) VALUES
+INSERT INTO tbUsuarioStatus (cdUsuarioStatus, nmUsuarioStatus) VALUES
     (1, 'Ativo'),
     (2, 'Inativo');
 
-INSERT INTO dbo.tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES
+INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES
     (0, 'Sistema'),
     (1, 'Administrador'),
     (2, 'Supervisor de Expedição'),
     (3, 'Operador de Expedição'),
     (4, 'Conferente');
 
-INSERT INTO dbo.tbFuncao (cdFuncao, nmFuncao, Historico) VALUES
+INSERT INTO tbFuncao (cdFuncao, nmFuncao, Historico) VALUES
     (11, 'Configurar Estação', 0),
     (25, 'Cadastrar Caixa de Separação', 1),
     (26, 'Registrar Retorno da Caixa de Separação', 1),
@@ -40,13 +42,13 @@ INSERT INTO dbo.tbFuncao (cdFuncao, nmFuncao, Historico) VALUES
     (52, 'Salvar Carga acima da Capacidade', 1),
     (58, 'Excluir Saída', 1);
 
-INSERT INTO dbo.tbUsuarioPerfilModulo (cdPerfil, cdModulo) VALUES
+INSERT INTO tbUsuarioPerfilModulo (cdPerfil, cdModulo) VALUES
     (1, 1), (1, 2), (1, 3), (1, 4), (1, 5), (1, 6), (1, 7), (1, 8),
     (2, 8),
     (3, 8),
     (4, 5);
 
-INSERT INTO dbo.tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) VALUES
+INSERT INTO tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) VALUES
     (1, 11), (1, 25), (1, 26), (1, 27), (1, 29), (1, 31), (1, 32), (1, 33), (1, 34), (1, 35), (1, 36),
     (1, 37), (1, 38), (1, 52), (1, 58),
     (2, 25), (2, 26), (2, 27), (2, 29), (2, 31), (2, 32), (2, 33), (2, 34), (2, 35), (2, 36), (2, 37),
@@ -54,7 +56,7 @@ INSERT INTO dbo.tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) VALUES
     (3, 25), (3, 26), (3, 27), (3, 31), (3, 35), (3, 36), (3, 37), (3, 38),
     (4, 35);
 
-INSERT INTO dbo.tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) VALUES
+INSERT INTO tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) VALUES
     (1, 1, 'ADMINISTRADOR', NULL, 1),
     (2, 2, 'MARIA APARECIDA SOUZA', NULL, 1),
     (3, 3, 'JOAO PEREIRA', NULL, 1),
@@ -63,50 +65,49 @@ INSERT INTO dbo.tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatu
     (6, 4, 'CARLOS SANTOS', NULL, 1);
 
 -- Carlos is a checker who also works in the expedition: the module and one function of his own.
-INSERT INTO dbo.tbUsuarioModulo (cdUsuario, cdModulo) VALUES (6, 8);
-INSERT INTO dbo.tbUsuarioFuncao (cdUsuario, cdFuncao) VALUES (6, 31), (6, 35);
+INSERT INTO tbUsuarioModulo (cdUsuario, cdModulo) VALUES (6, 8);
+INSERT INTO tbUsuarioFuncao (cdUsuario, cdFuncao) VALUES (6, 31), (6, 35);
 
-INSERT INTO dbo.tbParametro (cdParametro, nmParametro, vlParametro) VALUES
+INSERT INTO tbParametro (cdParametro, nmParametro, vlParametro) VALUES
     (1, 'expHabilitarConferenciaManual', '1'),
     (2, 'expTipoConferencia', '0'),
     (3, 'expHabilitarRegistroEntregaManual', '1'),
     (4, 'endMascaraPicking', 'L.99.99.999;0;_'),
     (5, 'endMascaraPallet', 'L.99.99.99;0;_'),
     (6, 'saiExibirDadosCliente', '1');
-GO
 
 -- Boxes: statuses, types, withdrawal reasons and the boxes themselves.
-INSERT INTO dbo.tbCaixaTipoStatus (cdCaixaTipoStatus, nmCaixaTipoStatus) VALUES
+INSERT INTO tbCaixaTipoStatus (cdCaixaTipoStatus, nmCaixaTipoStatus) VALUES
     (1, 'Ativo'),
     (2, 'Inativo');
-INSERT INTO dbo.tbCaixaStatus (cdCaixaStatus, nmCaixaStatus) VALUES
+INSERT INTO tbCaixaStatus (cdCaixaStatus, nmCaixaStatus) VALUES
     (1, 'Disponível'),
     (2, 'Ocupada'),
     (3, 'Em Loja'),
     (4, 'Retirada'),
     (5, 'Em Trânsito');
-INSERT INTO dbo.tbCaixaMotivoRetirada (cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) VALUES
+INSERT INTO tbCaixaMotivoRetirada (cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) VALUES
     (1, 'Quebrada'),
     (2, 'Extraviada'),
     (3, 'Descartada por higiene');
-INSERT INTO dbo.tbCaixaTipo (cdCaixaTipo, cdCaixaTipoStatus, nmCaixaTipo, Altura, Largura, Comprimento, Volume, Aproveitamento, Peso, Capacidade, qtLacre, vlUnitario, Rastrear) VALUES
+INSERT INTO tbCaixaTipo (cdCaixaTipo, cdCaixaTipoStatus, nmCaixaTipo, Altura, Largura, Comprimento, Volume, Aproveitamento, Peso, Capacidade, qtLacre, vlUnitario, Rastrear) VALUES
     (0, 1, 'Cxa Fechada', 0, 0, 0, 0, 100, 0, 0, 0, 0.00, 0),
     (1, 1, 'Cxa Plastica', 40, 30, 20, 24000, 85, 800, 25, 1, 38.50, 1),
     (2, 1, 'Cxa Plastica Grande', 60, 40, 30, 72000, 85, 1500, 40, 2, 64.90, 1),
     (3, 2, 'Cxa Isopor', 50, 35, 30, 52500, 90, 300, 20, 0, 22.00, 0);
 
 -- Outbound orders and volumes in the states a shipping clerk meets.
-INSERT INTO dbo.tbSaidaTipo (cdSaidaTipo, nmSaidaTipo) VALUES
+INSERT INTO tbSaidaTipo (cdSaidaTipo, nmSaidaTipo) VALUES
     (1, 'Pedido'),
     (2, 'Cross-Docking');
-INSERT INTO dbo.tbSaidaStatus (cdSaidaStatus, nmSaidaStatus) VALUES
+INSERT INTO tbSaidaStatus (cdSaidaStatus, nmSaidaStatus) VALUES
     (1, 'Não Impressa'),
     (2, 'Impressa'),
     (3, 'Em Separação'),
     (4, 'Em Expedição'),
     (5, 'Finalizado'),
     (6, 'Cancelado');
-INSERT INTO dbo.tbSaidaVolumeStatus (cdVolumeStatus, nmVolumeStatus) VALUES
+INSERT INTO tbSaidaVolumeStatus (cdVolumeStatus, nmVolumeStatus) VALUES
     (1, 'Processado'),
     (2, 'Impresso'),
     (3, 'Em Separação'),
@@ -120,7 +121,7 @@ INSERT INTO dbo.tbSaidaVolumeStatus (cdVolumeStatus, nmVolumeStatus) VALUES
     (11, 'Cancelado'),
     (101, 'Em Reconferência'),
     (102, 'Reconferido');
-INSERT INTO dbo.tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada) VALUES
+INSERT INTO tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada) VALUES
     (1000001, 1, 2, NULL),
     (1000002, 2, 2, NULL),
     (1000003, 1, 2, NULL),
@@ -166,24 +167,24 @@ INSERT INTO dbo.tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetir
     (1000043, 1, 4, 2),
     (1000044, 2, 5, NULL),
     (1000045, 1, 5, NULL);
-INSERT INTO dbo.tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES
-    (100001, '2026-12-10T08:00:00.000', 'NF-480000', 1, 3, 1, NULL, '2026-12-10T08:00:00.000'),
-    (100002, '2026-12-11T09:07:00.000', 'NF-480013', 1, 3, 2, NULL, '2026-12-11T09:07:00.000'),
-    (100003, '2026-12-12T10:14:00.000', 'NF-480026', 1, 3, 3, NULL, '2026-12-12T10:14:00.000'),
-    (100004, '2026-12-13T11:21:00.000', 'NF-480039', 2, 3, 4, NULL, '2026-12-13T11:21:00.000'),
-    (100005, '2026-12-10T12:28:00.000', 'NF-480052', 1, 4, 5, NULL, '2026-12-10T12:28:00.000'),
-    (100006, '2026-12-11T13:35:00.000', 'NF-480065', 1, 4, 6, NULL, '2026-12-11T13:35:00.000'),
-    (100007, '2026-12-12T14:42:00.000', 'NF-480078', 1, 5, 7, NULL, '2026-12-12T14:42:00.000'),
-    (100008, '2026-12-13T15:49:00.000', 'NF-480091', 1, 3, 8, NULL, '2026-12-13T15:49:00.000'),
-    (100009, '2026-12-10T16:56:00.000', 'NF-480104', 2, 3, 9, NULL, '2026-12-10T16:56:00.000'),
-    (100010, '2026-12-11T08:03:00.000', 'NF-480117', 1, 6, 10, NULL, '2026-12-11T08:03:00.000'),
-    (100011, '2026-12-12T09:10:00.000', 'NF-480130', 1, 4, 11, NULL, '2026-12-12T09:10:00.000'),
-    (100012, '2026-12-13T10:17:00.000', 'NF-480143', 1, 3, 12, NULL, '2026-12-13T10:17:00.000'),
-    (100013, '2026-12-10T11:24:00.000', 'NF-480156', 1, 3, 1, NULL, '2026-12-10T11:24:00.000'),
-    (100014, '2026-12-11T12:31:00.000', 'NF-480169', 2, 4, 2, NULL, '2026-12-11T12:31:00.000'),
-    (100015, '2026-12-12T13:38:00.000', 'NF-480182', 1, 3, 3, NULL, '2026-12-12T13:38:00.000'),
-    (100016, '2026-12-13T14:45:00.000', 'NF-480195', 1, 3, 4, NULL, '2026-12-13T14:45:00.000');
-INSERT INTO dbo.tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) VALUES
+INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES
+    (100001, '2026-12-10 08:00:00.000', 'NF-480000', 1, 3, 1, NULL, '2026-12-10 08:00:00.000'),
+    (100002, '2026-12-11 09:07:00.000', 'NF-480013', 1, 3, 2, NULL, '2026-12-11 09:07:00.000'),
+    (100003, '2026-12-12 10:14:00.000', 'NF-480026', 1, 3, 3, NULL, '2026-12-12 10:14:00.000'),
+    (100004, '2026-12-13 11:21:00.000', 'NF-480039', 2, 3, 4, NULL, '2026-12-13 11:21:00.000'),
+    (100005, '2026-12-10 12:28:00.000', 'NF-480052', 1, 4, 5, NULL, '2026-12-10 12:28:00.000'),
+    (100006, '2026-12-11 13:35:00.000', 'NF-480065', 1, 4, 6, NULL, '2026-12-11 13:35:00.000'),
+    (100007, '2026-12-12 14:42:00.000', 'NF-480078', 1, 5, 7, NULL, '2026-12-12 14:42:00.000'),
+    (100008, '2026-12-13 15:49:00.000', 'NF-480091', 1, 3, 8, NULL, '2026-12-13 15:49:00.000'),
+    (100009, '2026-12-10 16:56:00.000', 'NF-480104', 2, 3, 9, NULL, '2026-12-10 16:56:00.000'),
+    (100010, '2026-12-11 08:03:00.000', 'NF-480117', 1, 6, 10, NULL, '2026-12-11 08:03:00.000'),
+    (100011, '2026-12-12 09:10:00.000', 'NF-480130', 1, 4, 11, NULL, '2026-12-12 09:10:00.000'),
+    (100012, '2026-12-13 10:17:00.000', 'NF-480143', 1, 3, 12, NULL, '2026-12-13 10:17:00.000'),
+    (100013, '2026-12-10 11:24:00.000', 'NF-480156', 1, 3, 1, NULL, '2026-12-10 11:24:00.000'),
+    (100014, '2026-12-11 12:31:00.000', 'NF-480169', 2, 4, 2, NULL, '2026-12-11 12:31:00.000'),
+    (100015, '2026-12-12 13:38:00.000', 'NF-480182', 1, 3, 3, NULL, '2026-12-12 13:38:00.000'),
+    (100016, '2026-12-13 14:45:00.000', 'NF-480195', 1, 3, 4, NULL, '2026-12-13 14:45:00.000');
+INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) VALUES
     (5000001, 100001, 1, 1, 6, 1000001),
     (5000002, 100001, 2, 0, 6, NULL),
     (5000003, 100001, 3, 1, 6, 1000002),
@@ -227,19 +228,18 @@ INSERT INTO dbo.tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolum
     (5000041, 100015, 2, 0, 6, NULL),
     (5000042, 100016, 1, 1, 6, 1000025),
     (5000043, 100016, 2, 0, 6, NULL);
-INSERT INTO dbo.tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) VALUES
-    (5000010, 7, 3, '2026-12-13T15:01:10.000'),
-    (5000013, 7, 3, '2026-12-10T15:01:10.000'),
-    (5000014, 7, 3, '2026-12-10T15:02:10.000'),
-    (5000015, 7, 3, '2026-12-10T15:03:10.000'),
-    (5000016, 7, 3, '2026-12-11T15:01:10.000'),
-    (5000017, 7, 3, '2026-12-11T15:02:10.000'),
-    (5000018, 7, 3, '2026-12-12T15:01:10.000'),
-    (5000019, 7, 3, '2026-12-12T15:02:10.000'),
-    (5000020, 7, 3, '2026-12-12T15:03:10.000'),
-    (5000028, 7, 3, '2026-12-12T15:01:10.000'),
-    (5000036, 7, 3, '2026-12-11T15:01:10.000'),
-    (5000037, 7, 3, '2026-12-11T15:02:10.000'),
-    (5000038, 7, 3, '2026-12-11T15:03:10.000'),
-    (5000039, 7, 3, '2026-12-11T15:04:10.000');
-GO
+INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) VALUES
+    (5000010, 7, 3, '2026-12-13 15:01:10.000'),
+    (5000013, 7, 3, '2026-12-10 15:01:10.000'),
+    (5000014, 7, 3, '2026-12-10 15:02:10.000'),
+    (5000015, 7, 3, '2026-12-10 15:03:10.000'),
+    (5000016, 7, 3, '2026-12-11 15:01:10.000'),
+    (5000017, 7, 3, '2026-12-11 15:02:10.000'),
+    (5000018, 7, 3, '2026-12-12 15:01:10.000'),
+    (5000019, 7, 3, '2026-12-12 15:02:10.000'),
+    (5000020, 7, 3, '2026-12-12 15:03:10.000'),
+    (5000028, 7, 3, '2026-12-12 15:01:10.000'),
+    (5000036, 7, 3, '2026-12-11 15:01:10.000'),
+    (5000037, 7, 3, '2026-12-11 15:02:10.000'),
+    (5000038, 7, 3, '2026-12-11 15:03:10.000'),
+    (5000039, 7, 3, '2026-12-11 15:04:10.000');

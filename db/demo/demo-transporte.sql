@@ -1,22 +1,21 @@
--- Demo carriers, drivers, trucks, routes and customers (SQL Server).
+-- Demo carriers, drivers, trucks, routes and customers.
 -- Statuses: 1 active, 2 inactive. The third carrier no longer works with the warehouse.
-INSERT INTO dbo.tbTransportadoraStatus (cdTransportadoraStatus, nmTransportadoraStatus) VALUES
+INSERT INTO tbTransportadoraStatus (cdTransportadoraStatus, nmTransportadoraStatus) VALUES
     (1, 'Ativo'),
     (2, 'Inativo');
-INSERT INTO dbo.tbTransportadoraMotoristaStatus (cdMotoristaStatus, nmMotoristaStatus) VALUES
+INSERT INTO tbTransportadoraMotoristaStatus (cdMotoristaStatus, nmMotoristaStatus) VALUES
     (1, 'Ativo'),
     (2, 'Inativo');
-INSERT INTO dbo.tbTransportadoraCaminhaoStatus (cdCaminhaoStatus, nmCaminhaoStatus) VALUES
+INSERT INTO tbTransportadoraCaminhaoStatus (cdCaminhaoStatus, nmCaminhaoStatus) VALUES
     (1, 'Ativo'),
     (2, 'Inativo');
-INSERT INTO dbo.tbTransportadora (cdTransportadora, cdTransportadoraStatus, nmTransportadora) VALUES
+INSERT INTO tbTransportadora (cdTransportadora, cdTransportadoraStatus, nmTransportadora) VALUES
     (1, 1, 'TRANSPORTADORA RIO VERDE LTDA'),
     (2, 1, 'EXPRESSO CAMPOS GERAIS'),
     (3, 2, 'RODOCARGA SUL TRANSPORTES');
-GO
 
 -- Drivers with valid CPFs (check digits included), some inactive.
-INSERT INTO dbo.tbTransportadoraMotorista (cdMotorista, cdMotoristaStatus, cdTransportadora, nmMotorista, CPF) VALUES
+INSERT INTO tbTransportadoraMotorista (cdMotorista, cdMotoristaStatus, cdTransportadora, nmMotorista, CPF) VALUES
     (1, 1, 1, 'JOSE CARLOS DA SILVA', '52998224725'),
     (2, 1, 1, 'ANTONIO MARCOS OLIVEIRA', '31470815249'),
     (3, 2, 1, 'PAULO ROBERTO SANTOS', '86120357408'),
@@ -25,17 +24,16 @@ INSERT INTO dbo.tbTransportadoraMotorista (cdMotorista, cdMotoristaStatus, cdTra
     (6, 2, 2, 'MARCOS ANTONIO RIBEIRO', '69384502189'),
     (7, 1, 3, 'RAIMUNDO NONATO ALVES', '15826473991'),
     (8, 1, 1, 'SEBASTIAO PEREIRA GOMES', '24761058307');
-INSERT INTO dbo.tbTransportadoraMotoristaTelefone (cdMotorista, Telefone, Observacao) VALUES
+INSERT INTO tbTransportadoraMotoristaTelefone (cdMotorista, Telefone, Observacao) VALUES
     (1, '(31) 98841-2037', 'Celular'),
     (1, '(31) 3354-1180', 'Recado com a esposa'),
     (2, '(31) 99172-4405', 'Celular'),
     (4, '(31) 98703-6619', 'Celular'),
     (5, '(31) 99458-3012', 'WhatsApp'),
     (8, '(31) 98220-7746', 'Celular');
-GO
 
 -- Trucks: cargo box in centimetres, Volume in cubic centimetres, Capacidade in grams.
-INSERT INTO dbo.tbTransportadoraCaminhao (cdCaminhao, cdCaminhaoStatus, cdTransportadora, nmCaminhao, Placa, Altura, Largura, Comprimento, Volume, Aproveitamento, Capacidade) VALUES
+INSERT INTO tbTransportadoraCaminhao (cdCaminhao, cdCaminhaoStatus, cdTransportadora, nmCaminhao, Placa, Altura, Largura, Comprimento, Volume, Aproveitamento, Capacidade) VALUES
     (1, 1, 1, 'CAMINHAO 3/4 BAU', 'QRT-4A17', 240.0, 230.0, 600.0, 33120000, 85, 4000000),
     (2, 1, 1, 'TOCO BAU', 'RHX-2B45', 260.0, 245.0, 750.0, 47775000, 85, 6500000),
     (3, 2, 1, 'VUC BAU', 'SBK-7C90', 220.0, 210.0, 430.0, 19866000, 80, 3000000),
@@ -44,24 +42,22 @@ INSERT INTO dbo.tbTransportadoraCaminhao (cdCaminhao, cdCaminhaoStatus, cdTransp
     (6, 2, 2, 'TOCO SIDER', 'RTA-6G34', 250.0, 240.0, 720.0, 43200000, 82, 6000000),
     (7, 1, 3, 'TRUCK BAU', 'QZN-5H82', 265.0, 248.0, 850.0, 55862000, 90, 11500000),
     (8, 1, 1, 'VUC BAU REFRIGERADO', 'SDF-1J76', 212.5, 205.0, 410.0, 17860625, 80, 2950750);
-GO
 
 -- Routes named after regions of Belo Horizonte, with their box type, driver and truck.
-INSERT INTO dbo.tbRotaStatus (cdRotaStatus, nmRotaStatus) VALUES
+INSERT INTO tbRotaStatus (cdRotaStatus, nmRotaStatus) VALUES
     (1, 'Ativa'),
     (2, 'Inativa');
-INSERT INTO dbo.tbRota (cdRota, nmRota, cdRotaStatus, cdCaixaTipo, cdMotorista, cdCaminhao) VALUES
+INSERT INTO tbRota (cdRota, nmRota, cdRotaStatus, cdCaixaTipo, cdMotorista, cdCaminhao) VALUES
     (1, 'BARREIRO', 1, 1, 1, 1),
     (2, 'CENTRO-SUL', 1, 1, 2, 2),
     (3, 'PAMPULHA', 1, 2, 4, 4),
     (4, 'VENDA NOVA', 1, 0, 5, 5),
     (5, 'NORDESTE', 1, 1, 8, 8),
     (6, 'NOROESTE', 2, 2, 3, 3);
-GO
 
 -- Customers with their place in the delivery sequence of the route; the last two have no
 -- route (NULL and 0).
-INSERT INTO dbo.tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) VALUES
+INSERT INTO tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) VALUES
     (1, 'SUPERMERCADO BOM PRECO', 1, 5),
     (2, 'DROGARIA SAO JOSE', 2, 1),
     (3, 'PADARIA PAO DOURADO', 3, 7),
@@ -104,4 +100,3 @@ INSERT INTO dbo.tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) VALUES
     (40, 'PADARIA ALVORADA', 1, 7),
     (41, 'LOJA DE CONVENIENCIA SEM ROTA', NULL, 0),
     (42, 'CLIENTE RETIRA NO DEPOSITO', 0, 0);
-GO

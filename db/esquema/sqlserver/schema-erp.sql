@@ -1,14 +1,6 @@
--- Releases of outbound orders to the ERP (SQL Server). The suite's database brings its own
--- spIntegrarSaidaComERP, which is never altered here; a database without one gets this one,
--- which records each release in tbSaidaIntegracaoERP for the ERP connector to read.
-IF OBJECT_ID('dbo.tbSaidaIntegracaoERP', 'U') IS NULL
-CREATE TABLE dbo.tbSaidaIntegracaoERP (
-    cdIntegracao BIGINT IDENTITY(1,1) PRIMARY KEY,
-    cdSaida BIGINT NOT NULL,
-    DataHora DATETIME NOT NULL,
-    Pendente INT NOT NULL DEFAULT 1
-);
-GO
+-- The suite's database brings its own spIntegrarSaidaComERP, which is never altered here; a
+-- database without one gets this one, which records each release in tbSaidaIntegracaoERP for
+-- the ERP connector to read.
 IF OBJECT_ID('dbo.spIntegrarSaidaComERP', 'P') IS NULL
 EXEC(N'CREATE PROCEDURE dbo.spIntegrarSaidaComERP @pCdSaida BIGINT
 AS

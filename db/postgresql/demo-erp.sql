@@ -1,2 +1,0 @@
--- No demo rows: releases are written as the demo is used.
-SELECT 1;
