@@ -8,8 +8,8 @@
 
 #include "app/criadordemo.h"
 #include "data/dmprincipal.h"
-#include "log/loggersingleton.h"
 #include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,21 +5,21 @@
 // Databases are made in DIR (a temporary folder by default) and reused when present; the
 // large one is the same vexo-bench-registro builds there.
 
-#include "bancosbench.h"
 #include "access/usuario.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
+#include "bancosbench.h"
 #include "data/dmprincipal.h"
 #include "data/rowsetmodel.h"
+#include "log/diretorioprograma.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "outbound/saida.h"
 #include "ui/aplicacaovexo.h"
+#include "ui/autorizador.h"
 #include "ui/servicoarquivoqt.h"
 #include "ui/servicomensagemjanelaqt.h"
 #include "ui/servicosomqt.h"
 #include "ui/servicourlqt.h"
-#include "ui/autorizador.h"
-#include "log/diretorioprograma.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

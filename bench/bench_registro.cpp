@@ -9,17 +9,17 @@
 // by code and by route and day (with the orders it finds: a working day holds as many at any
 // size). The databases stay in DIR and are reused when present.
 
-#include "bancosbench.h"
 #include "access/historico.h"
 #include "app/criadordemo.h"
 #include "app/geradorarmazem.h"
+#include "bancosbench.h"
 #include "data/arquivoudl.h"
 #include "data/dmprincipal.h"
 #include "data/errobanco.h"
+#include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
-#include "log/diretorioprograma.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "app/criadordemo.h"
 
-#include "util/arquivoini.h"
-#include "util/configuracao.h"
 #include "app/geradorarmazem.h"
 #include "data/arquivoudl.h"
 #include "data/dialeto.h"
 #include "data/errobanco.h"
 #include "data/geradoresquema.h"
 #include "data/scriptsql.h"
+#include "util/arquivoini.h"
+#include "util/configuracao.h"
 
 #include "util/criptografia.h"
 

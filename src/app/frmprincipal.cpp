@@ -2,11 +2,11 @@
 
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
+#include "log/errovexo.h"
+#include "log/loggersingleton.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "ui/frmconfigurarestacao.h"
-#include "log/errovexo.h"
-#include "log/loggersingleton.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -2,9 +2,9 @@
 
 #include "access/senhasistema.h"
 #include "data/dmprincipal.h"
+#include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
-#include "log/diretorioprograma.h"
 #include "util/servicomensagem.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "data/arquivoudl.h"
 
-#include "util/arquivoini.h"
 #include "log/errovexo.h"
+#include "util/arquivoini.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "data/dialetosqlite.h"
 
-#include "log/errovexo.h"
 #include "log/diretorioprograma.h"
+#include "log/errovexo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "data/errobanco.h"
 #include "data/unidadetransacao.h"
-#include "log/loggersingleton.h"
 #include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 #include "util/relogiosistema.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "log/loggersingleton.h"
 
-#include "log/errovexo.h"
 #include "log/diretorioprograma.h"
+#include "log/errovexo.h"
 #include "log/threadatual.h"
 #include "log/windows1252.h"
 

@@ -7,8 +7,8 @@
 #include "outbound/dmsaidavolume.h"
 #include "outbound/saida.h"
 #include "stock/endereco.h"
-#include "stock/estoques.h"
 #include "stock/estoquereserva.h"
+#include "stock/estoques.h"
 #include "stock/movimentacao.h"
 
 #include <QThread>

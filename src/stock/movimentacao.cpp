@@ -2,10 +2,10 @@
 
 #include "data/dmprincipal.h"
 #include "data/errobanco.h"
-#include "stock/dmestoque.h"
 #include "data/unidadetransacao.h"
 #include "log/errovexo.h"
 #include "stock/baldeestoque.h"
+#include "stock/dmestoque.h"
 #include "stock/endereco.h"
 #include "stock/estoquereserva.h"
 

@@ -4,8 +4,8 @@
 #include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "util/servicoarquivo.h"
-#include "util/versao.h"
 #include "util/servicomensagem.h"
+#include "util/versao.h"
 
 #include <QSaveFile>
 #include <QStringEncoder>

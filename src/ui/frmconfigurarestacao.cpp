@@ -2,8 +2,8 @@
 
 #include "ui/maiusculas.h"
 
-#include "util/configuracao.h"
 #include "boxes/labels/impressora.h"
+#include "util/configuracao.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "util/criptografia.h"
 
-#include "util/configuracao.h"
 #include "log/errovexo.h"
+#include "util/configuracao.h"
 
 QString ChaveSenha()
 {

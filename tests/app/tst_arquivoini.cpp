@@ -1,6 +1,6 @@
 #include "util/arquivoini.h"
-#include "util/configuracao.h"
 #include "log/diretorioprograma.h"
+#include "util/configuracao.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,12 +2,12 @@
 #include "app/criadordemo.h"
 #include "app/inicializacao.h"
 #include "data/dmprincipal.h"
+#include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
 #include "testebancos.h"
-#include "log/diretorioprograma.h"
 
 #include <QDir>
 #include <QFile>

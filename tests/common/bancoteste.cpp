@@ -1,13 +1,13 @@
 #include "bancoteste.h"
 
-#include "util/arquivoini.h"
 #include "app/criadordemo.h"
 #include "data/arquivoudl.h"
 #include "data/dmprincipal.h"
 #include "data/errobanco.h"
-#include "log/loggersingleton.h"
 #include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 #include "log/windows1252.h"
+#include "util/arquivoini.h"
 #include "util/configuracao.h"
 
 #include <QCoreApplication>

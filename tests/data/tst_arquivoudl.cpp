@@ -1,7 +1,7 @@
 #include "data/arquivoudl.h"
 #include "data/dialetosqlserver.h"
-#include "log/errovexo.h"
 #include "log/diretorioprograma.h"
+#include "log/errovexo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "util/arquivoini.h"
+#include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
 #include "log/padrao.h"
-#include "log/diretorioprograma.h"
 #include "log/threadatual.h"
 #include "util/configuracao.h"
 

@@ -2,8 +2,8 @@
 #include "outbound/dmsaida.h"
 #include "outbound/dmsaidavolume.h"
 #include "outbound/saida.h"
-#include "transport/cliente.h"
 #include "testebancos.h"
+#include "transport/cliente.h"
 
 using namespace apoiosaida;
 

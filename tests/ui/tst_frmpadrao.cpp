@@ -1,8 +1,8 @@
 #include "access/historico.h"
-#include "ui/frmaguarde.h"
 #include "data/dmprincipal.h"
 #include "janelasteste.h"
 #include "log/errovexo.h"
+#include "ui/frmaguarde.h"
 #include "ui/frmpadrao.h"
 #include "util/versao.h"
 

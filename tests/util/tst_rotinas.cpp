@@ -1,11 +1,11 @@
 #include "util/arquivoini.h"
 #include "data/rowsetmodel.h"
+#include "log/diretorioprograma.h"
 #include "log/errovexo.h"
+#include "ui/ordenarcoluna.h"
 #include "util/codigoendereco.h"
 #include "util/criptografia.h"
 #include "util/datas.h"
-#include "log/diretorioprograma.h"
-#include "ui/ordenarcoluna.h"
 #include "util/servicosom.h"
 #include "util/textos.h"
 

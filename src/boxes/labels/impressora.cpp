@@ -1,9 +1,9 @@
 #include "boxes/labels/impressora.h"
 
-#include "util/configuracao.h"
 #include "boxes/labels/etiqueta.h"
 #include "boxes/labels/portaimpressao.h"
 #include "log/windows1252.h"
+#include "util/configuracao.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 #include "boxes/labels/portaimpressao.h"
 
-#include "log/loggersingleton.h"
 #include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 
 #include <QDir>
 #include <QFile>

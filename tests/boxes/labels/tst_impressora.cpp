@@ -1,9 +1,9 @@
 #include "util/configuracao.h"
 #include "boxes/labels/etiquetacaixaseparacao.h"
 #include "boxes/labels/impressora.h"
+#include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
-#include "log/diretorioprograma.h"
 #include "log/windows1252.h"
 
 #include <QDate>

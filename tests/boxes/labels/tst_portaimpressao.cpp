@@ -1,6 +1,6 @@
 #include "boxes/labels/portaimpressao.h"
-#include "log/loggersingleton.h"
 #include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 
 #include <QDir>
 #include <QFile>
