@@ -3,7 +3,7 @@
 #include "data/dmprincipal.h"
 #include "data/unidadetransacao.h"
 #include "log/errovexo.h"
-#include "outbound/dadoscliente.h"
+#include "transport/dadoscliente.h"
 #include "outbound/dmsaida.h"
 #include "outbound/saidavolume.h"
 #include "stock/movimentacao.h"

@@ -2,7 +2,7 @@
 
 #include "data/dmprincipal.h"
 #include "log/errovexo.h"
-#include "outbound/dadoscliente.h"
+#include "transport/dadoscliente.h"
 #include "transport/curinga.h"
 #include "transport/dmcliente.h"
 #include "util/textos.h"

@@ -1,5 +1,5 @@
 #include "data/dmprincipal.h"
-#include "outbound/dadoscliente.h"
+#include "transport/dadoscliente.h"
 #include "outbound/saidastatus.h"
 #include "testebancos.h"
 

@@ -1,4 +1,4 @@
-#include "outbound/dadoscliente.h"
+#include "transport/dadoscliente.h"
 
 #include "access/parametro.h"
 
