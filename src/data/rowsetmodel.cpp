@@ -75,6 +75,10 @@ void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, 
             linha.append(novas.Valor(i, novas.IndiceObrigatorio(vlRowSet.Coluna(c).nome)));
         chegadas.append(linha);
     }
+    if (vlIndexFieldNames.trimmed().isEmpty() && vlFiltro.Vazio()) {
+        substituirNoLugar(coluna, valor, chegadas);
+        return;
+    }
     beginResetModel();
     QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
     linhas.removeIf([&](const QList<QVariant> &linha) { return CompararValores(linha.at(coluna), valor) == 0; });
@@ -83,6 +87,42 @@ void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, 
     endResetModel();
     if (falha)
         std::rethrow_exception(falha);
+}
+
+void RowSetModel::substituirNoLugar(int coluna, const QVariant &valor, QList<QList<QVariant>> chegadas)
+{
+    // Without a sorting or a filter of its own the model shows the row set as it is: the rows
+    // that held the key take the new values in their places, the ones left over go and the
+    // new ones come at the end, each as a change of its own (a proxy in front of the model
+    // moves only those rows).
+    QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
+    QList<int> antigas;
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (CompararValores(linhas.at(i).at(coluna), valor) == 0)
+            antigas.append(i);
+    }
+    const qsizetype trocadas = qMin(antigas.size(), chegadas.size());
+    for (qsizetype i = 0; i < trocadas; ++i) {
+        const int linha = antigas.at(i);
+        linhas[linha] = std::move(chegadas[i]);
+        Q_EMIT dataChanged(index(linha, 0), index(linha, columnCount() - 1));
+    }
+    for (qsizetype i = antigas.size() - 1; i >= trocadas; --i) {
+        const int linha = antigas.at(i);
+        beginRemoveRows(QModelIndex(), linha, linha);
+        linhas.removeAt(linha);
+        vlLinhas.removeLast();
+        endRemoveRows();
+    }
+    if (chegadas.size() > trocadas) {
+        const int primeira = int(linhas.size());
+        beginInsertRows(QModelIndex(), primeira, primeira + int(chegadas.size() - trocadas) - 1);
+        for (qsizetype i = trocadas; i < chegadas.size(); ++i) {
+            vlLinhas.append(int(linhas.size()));
+            linhas.append(std::move(chegadas[i]));
+        }
+        endInsertRows();
+    }
 }
 
 std::exception_ptr RowSetModel::organizar()
@@ -210,10 +250,67 @@ void RowSetModel::ColunasAlteradas()
 void RowSetModel::mapearColunas()
 {
     vlVisiveis.clear();
+    vlMarcacao.clear();
     for (int i = 0; i < vlRowSet.QuantidadeColunas(); ++i) {
-        if (vlRowSet.Coluna(i).visivel)
+        if (vlRowSet.Coluna(i).visivel) {
             vlVisiveis.append(i);
+            vlMarcacao.append(vlNomesMarcacao.contains(vlRowSet.Coluna(i).nome, Qt::CaseInsensitive));
+        }
     }
+}
+
+void RowSetModel::DefinirColunasMarcacao(const QStringList &nomes)
+{
+    beginResetModel();
+    vlNomesMarcacao = nomes;
+    mapearColunas();
+    endResetModel();
+}
+
+bool RowSetModel::ColunaMarcacao(int colunaModelo) const
+{
+    return vlMarcacao.value(colunaModelo, false);
+}
+
+void RowSetModel::Marcar(const QString &coluna, const QList<int> &linhasRowSet, bool marcado)
+{
+    const int indice = vlRowSet.IndiceObrigatorio(coluna);
+    int primeira = -1;
+    int ultima = -1;
+    for (const int linha : linhasRowSet) {
+        const QVariant valor = vlRowSet.Valor(linha, indice);
+        if (valor.isNull() || (valor.toLongLong() != 0 && valor.toLongLong() != 1))
+            continue;
+        vlRowSet.DefinirValor(linha, indice, marcado ? 1 : 0);
+        const int linhaModelo = LinhaDoModelo(linha);
+        if (linhaModelo < 0)
+            continue;
+        primeira = primeira < 0 ? linhaModelo : qMin(primeira, linhaModelo);
+        ultima = qMax(ultima, linhaModelo);
+    }
+    const int colunaModelo = ColunaDoModelo(coluna);
+    if (primeira >= 0 && colunaModelo >= 0)
+        Q_EMIT dataChanged(index(primeira, colunaModelo), index(ultima, colunaModelo),
+                           {Qt::CheckStateRole, Qt::EditRole});
+}
+
+Qt::ItemFlags RowSetModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags marcas = QAbstractTableModel::flags(index);
+    if (index.isValid() && ColunaMarcacao(index.column()) && data(index, Qt::CheckStateRole).isValid())
+        marcas |= Qt::ItemIsUserCheckable;
+    return marcas;
+}
+
+bool RowSetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || !ColunaMarcacao(index.column())
+        || !data(index, Qt::CheckStateRole).isValid())
+        return false;
+    const int linha = vlLinhas.at(index.row());
+    vlRowSet.DefinirValor(linha, ColunaDoRowSet(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
+    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole, Qt::EditRole});
+    return true;
 }
 
 int RowSetModel::ColunaDoModelo(const QString &nome) const
@@ -237,6 +334,20 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
         return {};
     const int coluna = ColunaDoRowSet(index.column());
     const QVariant valor = vlRowSet.Valor(vlLinhas.at(index.row()), coluna);
+    if (ColunaMarcacao(index.column())) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return {};
+        case Qt::CheckStateRole:
+            if (valor.isNull() || (valor.toLongLong() != 0 && valor.toLongLong() != 1))
+                return {};
+            return int(valor.toLongLong() == 1 ? Qt::Checked : Qt::Unchecked);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        default:
+            break;
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
         return FormatarValor(valor, vlRowSet.Coluna(coluna).formato);

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QStringList>
 #include <exception>
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
 
     // Replaces the rows whose column `chave` holds `valor` by `novas` (same columns, possibly
     // none): one record refreshed without reading the others again. Sorting and filter follow.
+    // A model without a sorting and a filter of its own reports only the rows changed, removed
+    // and added, not a reset.
     void SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas);
 
     // The rows shown: those that pass the filter (FiltroRowSet's texts), in the sorted order.
@@ -55,6 +58,13 @@ public:
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
 
+    // Tick columns: a value 1 is shown ticked and 0 unticked (Qt::CheckStateRole, no text), and
+    // setData with Qt::CheckStateRole writes 1 or 0; other values are neither shown nor changed.
+    void DefinirColunasMarcacao(const QStringList &nomes);
+    bool ColunaMarcacao(int colunaModelo) const;
+    // Ticks or unticks the column in the row-set rows given, as one change.
+    void Marcar(const QString &coluna, const QList<int> &linhasRowSet, bool marcado);
+
     // The model column that shows a row-set column; -1 when hidden or absent.
     int ColunaDoModelo(const QString &nome) const;
     // The row-set column shown in a model column.
@@ -64,6 +74,8 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // A value as the user sees it: Delphi-style display formats ("#,##0", "#,##0.00",
     // "dd/mm/yyyy hh:nn"); numbers without a format show no thousands separator for integers
@@ -77,6 +89,7 @@ private:
     void ordenar();
     void filtrar();
     std::exception_ptr organizar();
+    void substituirNoLugar(int coluna, const QVariant &valor, QList<QList<QVariant>> chegadas);
 
     RowSet vlRowSet;
     QList<int> vlVisiveis;
@@ -84,4 +97,6 @@ private:
     FiltroRowSet vlFiltro;
     QList<int> vlLinhas; // model row -> row-set row
     CorLinha vlCorLinha;
+    QStringList vlNomesMarcacao;
+    QList<bool> vlMarcacao; // per model column
 };

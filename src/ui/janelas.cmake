@@ -20,6 +20,7 @@ target_sources(vexo_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.h ${CMAKE_CURRENT_LIST_DIR}/barraatalhos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/delegategrade.h ${CMAKE_CURRENT_LIST_DIR}/delegategrade.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gradelista.h ${CMAKE_CURRENT_LIST_DIR}/gradelista.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/proxyrowset.h ${CMAKE_CURRENT_LIST_DIR}/proxyrowset.cpp
     # The search dialogs.
     ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmpadraopesquisar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.h ${CMAKE_CURRENT_LIST_DIR}/frmusuariopesquisar.cpp
