@@ -108,15 +108,25 @@ QVariant TProxyRowSet::Valor(int linha, const QString &coluna) const
     return linhaRowSet < 0 ? QVariant() : vlModelo->rowSet().Valor(linhaRowSet, coluna);
 }
 
+bool TProxyRowSet::mostrada(int linhaRowSet) const
+{
+    return !vlPredicado || vlPredicado(vlModelo->rowSet(), linhaRowSet);
+}
+
 int TProxyRowSet::Localizar(const QString &coluna, const QVariant &valor) const
 {
     if (rowCount() == 0)
         return -1;
+    // Walked in the row set, which a list of tens of thousands of rows reads much faster than
+    // through the proxy's mapping; only the row found is mapped.
     const RowSet &linhas = vlModelo->rowSet();
     const int indice = linhas.IndiceObrigatorio(coluna);
-    for (int i = 0; i < rowCount(); ++i) {
-        if (RowSetModel::CompararValores(linhas.Valor(LinhaDoRowSet(i), indice), valor) == 0)
-            return i;
+    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
+        if (RowSetModel::CompararValores(linhas.Valor(i, indice), valor) == 0 && mostrada(i)) {
+            const int linhaModelo = vlModelo->LinhaDoModelo(i);
+            if (linhaModelo >= 0)
+                return mapFromSource(vlModelo->index(linhaModelo, 0)).row();
+        }
     }
     return -1;
 }
@@ -125,11 +135,20 @@ double TProxyRowSet::Soma(const QString &coluna) const
 {
     if (rowCount() == 0)
         return 0;
+    // The order does not change a sum: the rows of the row set that the filter keeps.
     const RowSet &linhas = vlModelo->rowSet();
     const int indice = linhas.IndiceObrigatorio(coluna);
     double soma = 0;
-    for (int i = 0; i < rowCount(); ++i)
-        soma += linhas.Valor(LinhaDoRowSet(i), indice).toDouble();
+    if (!vlModelo->Filtro().isEmpty()) {
+        // A model that filters its own rows: those it shows, through the mapping.
+        for (int i = 0; i < rowCount(); ++i)
+            soma += linhas.Valor(LinhaDoRowSet(i), indice).toDouble();
+        return soma;
+    }
+    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
+        if (mostrada(i))
+            soma += linhas.Valor(i, indice).toDouble();
+    }
     return soma;
 }
 

@@ -37,8 +37,8 @@ public:
     int LinhaDoRowSet(int linha) const;
     // A value of a row shown; invalid for a row that does not exist.
     QVariant Valor(int linha, const QString &coluna) const;
-    // The row shown whose column holds the value; -1 when no row shown holds it (also on a grid
-    // not opened). Raises ErroVexo for a column the rows lack.
+    // A row shown whose column holds the value (the first of them in the row set); -1 when no
+    // row shown holds it (also on a grid not opened). Raises ErroVexo for a column the rows lack.
     int Localizar(const QString &coluna, const QVariant &valor) const;
     // Sum of a numeric column over the rows shown; 0 when no row is shown (also on a grid not
     // opened). Raises ErroVexo for a column the rows lack.
@@ -54,6 +54,8 @@ private:
     // The names turned into row-set columns, again for each new set of rows.
     void ligar();
     void aplicarOrdem();
+    // Whether the filter keeps a row of the row set.
+    bool mostrada(int linhaRowSet) const;
 
     RowSetModel *vlModelo;
     QStringList vlOrdem;
