@@ -1,5 +1,6 @@
 #include "data/condicaofiltro.h"
 
+#include "data/filtrorowset.h"
 #include "data/rowset.h"
 #include "data/rowsetmodel.h"
 
@@ -7,13 +8,14 @@
 
 struct CondicaoFiltro::No
 {
-    enum class Tipo { E, Ou, Nao, Valor, Colunas, Em } tipo;
+    enum class Tipo { E, Ou, Nao, Valor, Colunas, Em, Texto } tipo;
     Operador operador = Operador::Igual;
     QString coluna;
     QString outra;            // Colunas
     QList<QVariant> valores;  // Valor (one) and Em
     std::shared_ptr<const No> esquerda;
     std::shared_ptr<const No> direita;
+    std::shared_ptr<const FiltroRowSet> texto; // Texto
 };
 
 namespace {
@@ -44,6 +46,8 @@ struct Ligado
     QList<QVariant> valores;
     std::unique_ptr<Ligado> esquerda;
     std::unique_ptr<Ligado> direita;
+    std::shared_ptr<const FiltroRowSet> filtro; // Texto, kept for its test
+    std::function<bool(const RowSet &, int)> teste;
 };
 
 std::shared_ptr<Ligado> ligar(const No &no, const RowSet &linhas)
@@ -56,6 +60,10 @@ std::shared_ptr<Ligado> ligar(const No &no, const RowSet &linhas)
         ligado->coluna = linhas.IndiceObrigatorio(no.coluna);
     if (!no.outra.isEmpty())
         ligado->outra = linhas.IndiceObrigatorio(no.outra);
+    if (no.texto) {
+        ligado->filtro = no.texto;
+        ligado->teste = no.texto->Preparar(linhas);
+    }
     if (no.esquerda)
         ligado->esquerda = std::make_unique<Ligado>(std::move(*ligar(*no.esquerda, linhas)));
     if (no.direita)
@@ -80,6 +88,8 @@ bool avaliar(const Ligado &no, const RowSet &linhas, int linha)
             return false;
         return atende(no.operador, RowSetModel::CompararValores(a, b));
     }
+    case No::Tipo::Texto:
+        return no.teste(linhas, linha);
     case No::Tipo::Em: {
         const QVariant a = linhas.Valor(linha, no.coluna);
         if (a.isNull())
@@ -117,13 +127,15 @@ QString texto(const No &no)
         const QString juncao = no.tipo == No::Tipo::E ? QStringLiteral(" and ") : QStringLiteral(" or ");
         // A side joined the other way goes in parentheses.
         auto lado = [&no](const No &filho) {
-            const bool outraJuncao = (filho.tipo == No::Tipo::E || filho.tipo == No::Tipo::Ou) && filho.tipo != no.tipo;
+            const bool outraJuncao = ((filho.tipo == No::Tipo::E || filho.tipo == No::Tipo::Ou) && filho.tipo != no.tipo)
+                                     || filho.tipo == No::Tipo::Texto;
             return outraJuncao ? QStringLiteral("(%1)").arg(texto(filho)) : texto(filho);
         };
         return lado(*no.esquerda) + juncao + lado(*no.direita);
     }
     case No::Tipo::Nao: {
-        const bool juncao = no.esquerda->tipo == No::Tipo::E || no.esquerda->tipo == No::Tipo::Ou;
+        const bool juncao = no.esquerda->tipo == No::Tipo::E || no.esquerda->tipo == No::Tipo::Ou
+                            || no.esquerda->tipo == No::Tipo::Texto;
         return juncao ? QStringLiteral("not (%1)").arg(texto(*no.esquerda)) : QStringLiteral("not ") + texto(*no.esquerda);
     }
     case No::Tipo::Valor:
@@ -131,6 +143,8 @@ QString texto(const No &no)
         return QStringLiteral("(%1 %2 %3)")
             .arg(no.coluna, QLatin1String(operadores[int(no.operador)]),
                  no.tipo == No::Tipo::Valor ? operando(no.valores.at(0)) : no.outra);
+    case No::Tipo::Texto:
+        return no.texto->Texto();
     case No::Tipo::Em: {
         QStringList itens;
         for (const QVariant &valor : no.valores)
@@ -178,6 +192,17 @@ CondicaoFiltro CondicaoFiltro::Em(const QString &coluna, const QList<QVariant> &
     no->tipo = No::Tipo::Em;
     no->coluna = coluna;
     no->valores = valores;
+    return CondicaoFiltro(std::move(no));
+}
+
+CondicaoFiltro CondicaoFiltro::DeTexto(const QString &texto)
+{
+    auto filtro = std::make_shared<const FiltroRowSet>(texto);
+    if (filtro->Vazio())
+        return CondicaoFiltro();
+    auto no = std::make_shared<No>();
+    no->tipo = No::Tipo::Texto;
+    no->texto = std::move(filtro);
     return CondicaoFiltro(std::move(no));
 }
 

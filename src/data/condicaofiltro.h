@@ -25,6 +25,10 @@ public:
     // The column holds one of the values.
     static CondicaoFiltro Em(const QString &coluna, const QList<QVariant> &valores);
 
+    // A condition written in the grids' filter-text language (FiltroRowSet), for the lists
+    // whose filter comes as a text. Raises ErroVexo on a text it cannot read.
+    static CondicaoFiltro DeTexto(const QString &texto);
+
     // An empty side leaves the other one as it is.
     CondicaoFiltro E(const CondicaoFiltro &outra) const;
     CondicaoFiltro Ou(const CondicaoFiltro &outra) const;

@@ -1,6 +1,5 @@
 #include "data/rowsetmodel.h"
 
-#include "log/errovexo.h"
 
 #include <QLocale>
 
@@ -56,10 +55,7 @@ void RowSetModel::DefinirRowSet(RowSet rowSet)
     beginResetModel();
     vlRowSet = std::move(rowSet);
     mapearColunas();
-    const std::exception_ptr falha = organizar();
     endResetModel();
-    if (falha)
-        std::rethrow_exception(falha);
 }
 
 void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas)
@@ -75,26 +71,8 @@ void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, 
             linha.append(novas.Valor(i, novas.IndiceObrigatorio(vlRowSet.Coluna(c).nome)));
         chegadas.append(linha);
     }
-    if (vlIndexFieldNames.trimmed().isEmpty() && vlFiltro.Vazio()) {
-        substituirNoLugar(coluna, valor, chegadas);
-        return;
-    }
-    beginResetModel();
-    QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
-    linhas.removeIf([&](const QList<QVariant> &linha) { return CompararValores(linha.at(coluna), valor) == 0; });
-    linhas.append(chegadas);
-    const std::exception_ptr falha = organizar();
-    endResetModel();
-    if (falha)
-        std::rethrow_exception(falha);
-}
-
-void RowSetModel::substituirNoLugar(int coluna, const QVariant &valor, QList<QList<QVariant>> chegadas)
-{
-    // Without a sorting or a filter of its own the model shows the row set as it is: the rows
-    // that held the key take the new values in their places, the ones left over go and the
-    // new ones come at the end, each as a change of its own (a proxy in front of the model
-    // moves only those rows).
+    // Each change reported on its own, so that a proxy in front of the model moves only those
+    // rows.
     QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
     QList<int> antigas;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -111,63 +89,15 @@ void RowSetModel::substituirNoLugar(int coluna, const QVariant &valor, QList<QLi
         const int linha = antigas.at(i);
         beginRemoveRows(QModelIndex(), linha, linha);
         linhas.removeAt(linha);
-        vlLinhas.removeLast();
         endRemoveRows();
     }
     if (chegadas.size() > trocadas) {
         const int primeira = int(linhas.size());
         beginInsertRows(QModelIndex(), primeira, primeira + int(chegadas.size() - trocadas) - 1);
-        for (qsizetype i = trocadas; i < chegadas.size(); ++i) {
-            vlLinhas.append(int(linhas.size()));
+        for (qsizetype i = trocadas; i < chegadas.size(); ++i)
             linhas.append(std::move(chegadas[i]));
-        }
         endInsertRows();
     }
-}
-
-std::exception_ptr RowSetModel::organizar()
-{
-    // A sorting or a filter that fails on the rows held now is dropped, so that the model ends
-    // its reset showing what its state says (IndexFieldNames or Filtro empty, every row shown).
-    // The failure goes back to the caller, to be raised once the model is whole again.
-    std::exception_ptr falha;
-    try {
-        ordenar();
-    } catch (...) {
-        vlIndexFieldNames.clear();
-        falha = std::current_exception();
-    }
-    try {
-        filtrar();
-    } catch (const ErroVexo &erro) {
-        vlFiltro = FiltroRowSet();
-        filtrar();
-        if (!falha)
-            falha = std::make_exception_ptr(
-                ErroVexo(erro.Mensagem() + QStringLiteral("\rA lista é mostrada sem esse filtro.")));
-    } catch (...) {
-        vlFiltro = FiltroRowSet();
-        filtrar();
-        if (!falha)
-            falha = std::current_exception();
-    }
-    return falha;
-}
-
-void RowSetModel::DefinirFiltro(const QString &filtro)
-{
-    // Read and applied before the model changes: a filter that fails leaves it as it was.
-    FiltroRowSet novo(filtro);
-    QList<int> linhas = novo.Aplicar(vlRowSet);
-    beginResetModel();
-    vlFiltro = std::move(novo);
-    vlLinhas = std::move(linhas);
-    endResetModel();
-}
-
-void RowSetModel::filtrar()
-{
-    vlLinhas = vlFiltro.Aplicar(vlRowSet);
 }
 
 void RowSetModel::DefinirCorLinha(CorLinha cor)
@@ -186,35 +116,11 @@ QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
 int RowSetModel::Localizar(const QString &coluna, const QVariant &valor) const
 {
     const int indice = vlRowSet.IndiceObrigatorio(coluna);
-    for (int i = 0; i < vlLinhas.size(); ++i) {
-        if (CompararValores(vlRowSet.Valor(vlLinhas.at(i), indice), valor) == 0)
+    for (int i = 0; i < vlRowSet.QuantidadeLinhas(); ++i) {
+        if (CompararValores(vlRowSet.Valor(i, indice), valor) == 0)
             return i;
     }
     return -1;
-}
-
-double RowSetModel::Soma(const QString &coluna) const
-{
-    const int indice = vlRowSet.IndiceObrigatorio(coluna);
-    double soma = 0;
-    for (const int linha : vlLinhas)
-        soma += vlRowSet.Valor(linha, indice).toDouble();
-    return soma;
-}
-
-void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
-{
-    beginResetModel();
-    vlIndexFieldNames = nomes;
-    const std::exception_ptr falha = organizar();
-    endResetModel();
-    if (falha)
-        std::rethrow_exception(falha);
-}
-
-void RowSetModel::ordenar()
-{
-    vlRowSet.Ordenar(vlIndexFieldNames);
 }
 
 int RowSetModel::CompararValores(const QVariant &a, const QVariant &b)
@@ -307,8 +213,7 @@ bool RowSetModel::setData(const QModelIndex &index, const QVariant &value, int r
     if (role != Qt::CheckStateRole || !index.isValid() || !ColunaMarcacao(index.column())
         || !data(index, Qt::CheckStateRole).isValid())
         return false;
-    const int linha = vlLinhas.at(index.row());
-    vlRowSet.DefinirValor(linha, ColunaDoRowSet(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
+    vlRowSet.DefinirValor(index.row(), ColunaDoRowSet(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole, Qt::EditRole});
     return true;
 }
@@ -320,7 +225,7 @@ int RowSetModel::ColunaDoModelo(const QString &nome) const
 
 int RowSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(vlLinhas.size());
+    return parent.isValid() ? 0 : vlRowSet.QuantidadeLinhas();
 }
 
 int RowSetModel::columnCount(const QModelIndex &parent) const
@@ -333,7 +238,7 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const int coluna = ColunaDoRowSet(index.column());
-    const QVariant valor = vlRowSet.Valor(vlLinhas.at(index.row()), coluna);
+    const QVariant valor = vlRowSet.Valor(index.row(), coluna);
     if (ColunaMarcacao(index.column())) {
         switch (role) {
         case Qt::DisplayRole:
@@ -357,7 +262,7 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole: {
         if (!vlCorLinha)
             return {};
-        const QColor cor = vlCorLinha(vlRowSet, vlLinhas.at(index.row()));
+        const QColor cor = vlCorLinha(vlRowSet, index.row());
         if (!cor.isValid())
             return {};
         return role == Qt::BackgroundRole ? cor : QColor(Qt::black);

@@ -2,6 +2,7 @@
 
 #include "data/rowset.h"
 #include "data/rowsetmodel.h"
+#include "log/errovexo.h"
 #include "ui/delegatecheck.h"
 #include "ui/delegategrade.h"
 #include "ui/proxyrowset.h"
@@ -81,6 +82,10 @@ void TGradeLista::Carregar(RowSet linhas)
         for (int coluna = 0; coluna < vlModelo->columnCount(); ++coluna)
             vlVisao->setItemDelegateForColumn(coluna, vlModelo->ColunaMarcacao(coluna) ? new TDelegateCheck(vlVisao) : nullptr);
     });
+    // New rows that lack a column of the filter are all shown; the user is told.
+    const QString falha = vlProxy->TomarFalhaFiltro();
+    if (!falha.isEmpty())
+        throw ErroVexo(falha + QStringLiteral("\rA lista é mostrada sem esse filtro."));
 }
 
 void TGradeLista::SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas)

@@ -57,7 +57,8 @@ public:
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
 
-    // New rows; sorting and filter stay, and so does the current row if it is still shown.
+    // New rows; sorting and filter stay, and so does the current row if it is still shown. A
+    // filter naming a column the new rows lack is dropped: every row is shown, then ErroVexo.
     void Carregar(RowSet linhas);
     // The rows whose column `chave` holds `valor` replaced by `novas` (see
     // RowSetModel::SubstituirLinhas): only those rows change place.

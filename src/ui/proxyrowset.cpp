@@ -1,7 +1,10 @@
 #include "ui/proxyrowset.h"
 
 #include "data/rowsetmodel.h"
+#include "log/errovexo.h"
 #include "ui/ordenarcoluna.h"
+
+#include <utility>
 
 TProxyRowSet::TProxyRowSet(RowSetModel *modelo, QObject *parent) : QSortFilterProxyModel(parent), vlModelo(modelo)
 {
@@ -28,10 +31,16 @@ void TProxyRowSet::ligar()
     }
     try {
         vlPredicado = vlFiltro.Vazia() ? CondicaoFiltro::Predicado() : vlFiltro.Preparar(linhas);
-    } catch (...) {
+    } catch (const ErroVexo &erro) {
         vlFiltro = CondicaoFiltro();
         vlPredicado = nullptr;
+        vlFalhaFiltro = erro.Mensagem();
     }
+}
+
+QString TProxyRowSet::TomarFalhaFiltro()
+{
+    return std::exchange(vlFalhaFiltro, QString());
 }
 
 void TProxyRowSet::DefinirOrdem(const QStringList &campos)
@@ -139,12 +148,6 @@ double TProxyRowSet::Soma(const QString &coluna) const
     const RowSet &linhas = vlModelo->rowSet();
     const int indice = linhas.IndiceObrigatorio(coluna);
     double soma = 0;
-    if (!vlModelo->Filtro().isEmpty()) {
-        // A model that filters its own rows: those it shows, through the mapping.
-        for (int i = 0; i < rowCount(); ++i)
-            soma += linhas.Valor(LinhaDoRowSet(i), indice).toDouble();
-        return soma;
-    }
     for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
         if (mostrada(i))
             soma += linhas.Valor(i, indice).toDouble();

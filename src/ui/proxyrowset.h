@@ -29,9 +29,11 @@ public:
 
     // The empty condition shows every row. Raises ErroVexo, keeping the filter it had, when the
     // condition names a column the rows lack. New rows that lack a column of the filter are
-    // shown without it (Filtro() becomes empty).
+    // shown without it (Filtro() becomes empty, and TomarFalhaFiltro tells why).
     const CondicaoFiltro &Filtro() const { return vlFiltro; }
     void DefinirFiltro(const CondicaoFiltro &filtro);
+    // The message of the filter dropped by the last new rows, once; empty when none was.
+    QString TomarFalhaFiltro();
 
     // The row-set row shown in a row of this model; -1 for a row that does not exist.
     int LinhaDoRowSet(int linha) const;
@@ -62,4 +64,5 @@ private:
     QList<int> vlChaves;
     CondicaoFiltro vlFiltro;
     CondicaoFiltro::Predicado vlPredicado;
+    QString vlFalhaFiltro;
 };

@@ -1,4 +1,5 @@
 #include "data/rowsetmodel.h"
+#include "testebancos.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 
@@ -123,6 +124,30 @@ private Q_SLOTS:
         QCOMPARE(grade().Modelo()->rowSet().Inteiro(0, QStringLiteral("Ativo")), 0);
         grade().MarcarTodas(QStringLiteral("Ativo"), true);
         QCOMPARE(vlTotal->text(), QStringLiteral("4 pedidos, 13 volumes, 4 marcados"));
+    }
+
+    // New rows that lack a column of the filter: the grid shows every new row, says it has no
+    // filter, and raises an error that names the column.
+    void filtroSemColunaNasNovasLinhas()
+    {
+        grade().DefinirFiltro(CondicaoFiltro::Valor(QStringLiteral("cdRota"), Operador::Igual, 10));
+        QCOMPARE(grade().Proxy()->rowCount(), 2);
+        RowSet semRota;
+        for (const char *nome : {"Ativo", "cdSaida", "qtVolumes", "nmCliente"})
+            semRota.AdicionarColuna({QString::fromLatin1(nome), QMetaType(QMetaType::LongLong)});
+        for (int saida : {7, 8, 9})
+            semRota.AdicionarLinha({0, saida, 1, QStringLiteral("CLIENTE %1").arg(saida)});
+
+        const QString erro = MensagemDe([&] { grade().Carregar(semRota); });
+
+        QVERIFY2(erro.contains(QStringLiteral("'cdRota'")) && erro.contains(QStringLiteral("sem esse filtro")), qPrintable(erro));
+        QVERIFY(grade().Proxy()->Filtro().Vazia());
+        QCOMPARE(grade().Proxy()->rowCount(), 3);
+        for (int i = 0; i < grade().Proxy()->rowCount(); ++i)
+            QCOMPARE(grade().Proxy()->Valor(i, QStringLiteral("cdSaida")).toInt(), 7 + i);
+        QCOMPARE(vlTotal->text(), QStringLiteral("3 pedidos, 3 volumes, 0 marcados"));
+        // The next new rows are not told again.
+        grade().Carregar(semRota);
     }
 
     void linhaSubstituidaMudaDeLugar()

@@ -94,6 +94,59 @@ private Q_SLOTS:
         QTEST(mostradas(proxy), "saidas");
     }
 
+    // The filter-text language as one way to build the condition.
+    void filtroTexto_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QList<int>>("saidas");
+        QTest::newRow("vazio") << "" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("pendentes") << "(qtVolumes > qtExpedicao)" << QList<int>{2, 3};
+        QTest::newRow("em expedição e rota") << "(qtVolumes = qtExpedicao) and (cdRota = 20)" << QList<int>{4};
+        QTest::newRow("marcados e status") << "(Ativo = 1) and (cdSaida in (1, 2, 3))" << QList<int>{1, 3};
+        QTest::newRow("nulo não passa nem em <>") << "(Ativo <> 1)" << QList<int>{2};
+        QTest::newRow("ou, not e texto com aspas") << "not (cdRota = 10) or (nmCliente = 'ANA')" << QList<int>{1, 3, 4};
+        QTest::newRow("texto com apóstrofo") << "(nmCliente = 'O''HARA')" << QList<int>{3};
+        QTest::newRow("palavras em maiúsculas") << "(cdRota >= 20) AND (qtExpedicao <= 0)" << QList<int>{3};
+    }
+
+    void filtroTexto()
+    {
+        QFETCH(QString, filtro);
+        RowSetModel modelo;
+        modelo.DefinirRowSet(saidas());
+        TProxyRowSet proxy(&modelo);
+        proxy.DefinirOrdem({QStringLiteral("nmCliente")});
+        proxy.DefinirFiltro(CondicaoFiltro::DeTexto(filtro));
+        QList<int> filtradas = mostradas(proxy);
+        std::sort(filtradas.begin(), filtradas.end());
+        QTEST(filtradas, "saidas");
+        // The rows shown are the filtered rows, and the totals count only them.
+        double volumes = 0;
+        for (int i = 0; i < proxy.rowCount(); ++i)
+            volumes += proxy.data(proxy.index(i, proxy.ColunaDoModelo(QStringLiteral("qtVolumes")))).toDouble();
+        QCOMPARE(proxy.Soma(QStringLiteral("qtVolumes")), volumes);
+        // Joined with a typed condition.
+        const CondicaoFiltro rota10 = CondicaoFiltro::Valor(QStringLiteral("cdRota"), Operador::Igual, 10);
+        proxy.DefinirFiltro(CondicaoFiltro::DeTexto(filtro).E(rota10));
+        for (int i = 0; i < proxy.rowCount(); ++i)
+            QCOMPARE(proxy.Valor(i, QStringLiteral("cdRota")).toInt(), 10);
+        QVERIFY(proxy.rowCount() <= filtradas.size());
+    }
+
+    void filtroTextoInvalidoOuColunaAusente()
+    {
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(qtVolumes >")));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(cdRota = 1) lixo")));
+        RowSetModel modelo;
+        modelo.DefinirRowSet(saidas());
+        TProxyRowSet proxy(&modelo);
+        proxy.DefinirFiltro(CondicaoFiltro::DeTexto(QStringLiteral("(cdRota = 10)")));
+        // The proxy keeps its previous filter when the new one names a column the rows lack.
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, proxy.DefinirFiltro(CondicaoFiltro::DeTexto(QStringLiteral("(semColuna = 1)"))));
+        QCOMPARE(proxy.rowCount(), 2);
+        QCOMPARE(proxy.Filtro().Texto(), QStringLiteral("(cdRota = 10)"));
+    }
+
     void colunaAusenteMantemOFiltro()
     {
         RowSetModel modelo;
