@@ -16,6 +16,7 @@
 #include "outbound/saida.h"
 #include "ui/aplicacaovexo.h"
 #include "ui/autorizador.h"
+#include "ui/proxyrowset.h"
 #include "ui/servicoarquivoqt.h"
 #include "ui/servicomensagemjanelaqt.h"
 #include "ui/servicosomqt.h"

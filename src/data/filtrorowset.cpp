@@ -294,6 +294,17 @@ QList<int> FiltroRowSet::Aplicar(const RowSet &linhas) const
     return aceitas;
 }
 
+std::function<bool(const RowSet &, int)> FiltroRowSet::Preparar(const RowSet &linhas) const
+{
+    if (!vlRaiz)
+        return [](const RowSet &, int) { return true; };
+    auto contexto = std::make_shared<Contexto>(Contexto{linhas, {}});
+    resolverColunas(*vlRaiz, *contexto, vlTexto);
+    // The tree stays with this filter, which the caller keeps while it uses the test.
+    const No *raiz = vlRaiz.get();
+    return [contexto, raiz](const RowSet &, int linha) { return avaliar(*raiz, *contexto, linha); };
+}
+
 bool FiltroRowSet::Aceita(const RowSet &linhas, int linha) const
 {
     if (!vlRaiz)

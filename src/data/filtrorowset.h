@@ -28,6 +28,9 @@ public:
     // The rows of the row set that pass, in their order.
     QList<int> Aplicar(const RowSet &linhas) const;
     bool Aceita(const RowSet &linhas, int linha) const;
+    // The test of a row of this row set with the names resolved once (raises ErroVexo for a
+    // name the row set lacks). The filter must outlive the test, and the row set too.
+    std::function<bool(const RowSet &linhas, int linha)> Preparar(const RowSet &linhas) const;
 
     struct No;
 

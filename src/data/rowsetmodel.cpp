@@ -1,6 +1,5 @@
 #include "data/rowsetmodel.h"
 
-#include "log/errovexo.h"
 
 #include <QLocale>
 
@@ -56,10 +55,7 @@ void RowSetModel::DefinirRowSet(RowSet rowSet)
     beginResetModel();
     vlRowSet = std::move(rowSet);
     mapearColunas();
-    const std::exception_ptr falha = organizar();
     endResetModel();
-    if (falha)
-        std::rethrow_exception(falha);
 }
 
 void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas)
@@ -75,59 +71,33 @@ void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, 
             linha.append(novas.Valor(i, novas.IndiceObrigatorio(vlRowSet.Coluna(c).nome)));
         chegadas.append(linha);
     }
-    beginResetModel();
+    // Each change reported on its own, so that a proxy in front of the model moves only those
+    // rows.
     QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
-    linhas.removeIf([&](const QList<QVariant> &linha) { return CompararValores(linha.at(coluna), valor) == 0; });
-    linhas.append(chegadas);
-    const std::exception_ptr falha = organizar();
-    endResetModel();
-    if (falha)
-        std::rethrow_exception(falha);
-}
-
-std::exception_ptr RowSetModel::organizar()
-{
-    // A sorting or a filter that fails on the rows held now is dropped, so that the model ends
-    // its reset showing what its state says (IndexFieldNames or Filtro empty, every row shown).
-    // The failure goes back to the caller, to be raised once the model is whole again.
-    std::exception_ptr falha;
-    try {
-        ordenar();
-    } catch (...) {
-        vlIndexFieldNames.clear();
-        falha = std::current_exception();
+    QList<int> antigas;
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (CompararValores(linhas.at(i).at(coluna), valor) == 0)
+            antigas.append(i);
     }
-    try {
-        filtrar();
-    } catch (const ErroVexo &erro) {
-        vlFiltro = FiltroRowSet();
-        filtrar();
-        if (!falha)
-            falha = std::make_exception_ptr(
-                ErroVexo(erro.Mensagem() + QStringLiteral("\rA lista é mostrada sem esse filtro.")));
-    } catch (...) {
-        vlFiltro = FiltroRowSet();
-        filtrar();
-        if (!falha)
-            falha = std::current_exception();
+    const qsizetype trocadas = qMin(antigas.size(), chegadas.size());
+    for (qsizetype i = 0; i < trocadas; ++i) {
+        const int linha = antigas.at(i);
+        linhas[linha] = std::move(chegadas[i]);
+        Q_EMIT dataChanged(index(linha, 0), index(linha, columnCount() - 1));
     }
-    return falha;
-}
-
-void RowSetModel::DefinirFiltro(const QString &filtro)
-{
-    // Read and applied before the model changes: a filter that fails leaves it as it was.
-    FiltroRowSet novo(filtro);
-    QList<int> linhas = novo.Aplicar(vlRowSet);
-    beginResetModel();
-    vlFiltro = std::move(novo);
-    vlLinhas = std::move(linhas);
-    endResetModel();
-}
-
-void RowSetModel::filtrar()
-{
-    vlLinhas = vlFiltro.Aplicar(vlRowSet);
+    for (qsizetype i = antigas.size() - 1; i >= trocadas; --i) {
+        const int linha = antigas.at(i);
+        beginRemoveRows(QModelIndex(), linha, linha);
+        linhas.removeAt(linha);
+        endRemoveRows();
+    }
+    if (chegadas.size() > trocadas) {
+        const int primeira = int(linhas.size());
+        beginInsertRows(QModelIndex(), primeira, primeira + int(chegadas.size() - trocadas) - 1);
+        for (qsizetype i = trocadas; i < chegadas.size(); ++i)
+            linhas.append(std::move(chegadas[i]));
+        endInsertRows();
+    }
 }
 
 void RowSetModel::DefinirCorLinha(CorLinha cor)
@@ -146,35 +116,11 @@ QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
 int RowSetModel::Localizar(const QString &coluna, const QVariant &valor) const
 {
     const int indice = vlRowSet.IndiceObrigatorio(coluna);
-    for (int i = 0; i < vlLinhas.size(); ++i) {
-        if (CompararValores(vlRowSet.Valor(vlLinhas.at(i), indice), valor) == 0)
+    for (int i = 0; i < vlRowSet.QuantidadeLinhas(); ++i) {
+        if (CompararValores(vlRowSet.Valor(i, indice), valor) == 0)
             return i;
     }
     return -1;
-}
-
-double RowSetModel::Soma(const QString &coluna) const
-{
-    const int indice = vlRowSet.IndiceObrigatorio(coluna);
-    double soma = 0;
-    for (const int linha : vlLinhas)
-        soma += vlRowSet.Valor(linha, indice).toDouble();
-    return soma;
-}
-
-void RowSetModel::DefinirIndexFieldNames(const QString &nomes)
-{
-    beginResetModel();
-    vlIndexFieldNames = nomes;
-    const std::exception_ptr falha = organizar();
-    endResetModel();
-    if (falha)
-        std::rethrow_exception(falha);
-}
-
-void RowSetModel::ordenar()
-{
-    vlRowSet.Ordenar(vlIndexFieldNames);
 }
 
 int RowSetModel::CompararValores(const QVariant &a, const QVariant &b)
@@ -210,10 +156,66 @@ void RowSetModel::ColunasAlteradas()
 void RowSetModel::mapearColunas()
 {
     vlVisiveis.clear();
+    vlMarcacao.clear();
     for (int i = 0; i < vlRowSet.QuantidadeColunas(); ++i) {
-        if (vlRowSet.Coluna(i).visivel)
+        if (vlRowSet.Coluna(i).visivel) {
             vlVisiveis.append(i);
+            vlMarcacao.append(vlNomesMarcacao.contains(vlRowSet.Coluna(i).nome, Qt::CaseInsensitive));
+        }
     }
+}
+
+void RowSetModel::DefinirColunasMarcacao(const QStringList &nomes)
+{
+    beginResetModel();
+    vlNomesMarcacao = nomes;
+    mapearColunas();
+    endResetModel();
+}
+
+bool RowSetModel::ColunaMarcacao(int colunaModelo) const
+{
+    return vlMarcacao.value(colunaModelo, false);
+}
+
+void RowSetModel::Marcar(const QString &coluna, const QList<int> &linhasRowSet, bool marcado)
+{
+    const int indice = vlRowSet.IndiceObrigatorio(coluna);
+    int primeira = -1;
+    int ultima = -1;
+    for (const int linha : linhasRowSet) {
+        const QVariant valor = vlRowSet.Valor(linha, indice);
+        if (valor.isNull() || (valor.toLongLong() != 0 && valor.toLongLong() != 1))
+            continue;
+        vlRowSet.DefinirValor(linha, indice, marcado ? 1 : 0);
+        const int linhaModelo = LinhaDoModelo(linha);
+        if (linhaModelo < 0)
+            continue;
+        primeira = primeira < 0 ? linhaModelo : qMin(primeira, linhaModelo);
+        ultima = qMax(ultima, linhaModelo);
+    }
+    const int colunaModelo = ColunaDoModelo(coluna);
+    if (primeira >= 0 && colunaModelo >= 0)
+        Q_EMIT dataChanged(index(primeira, colunaModelo), index(ultima, colunaModelo),
+                           {Qt::CheckStateRole, Qt::EditRole});
+}
+
+Qt::ItemFlags RowSetModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags marcas = QAbstractTableModel::flags(index);
+    if (index.isValid() && ColunaMarcacao(index.column()) && data(index, Qt::CheckStateRole).isValid())
+        marcas |= Qt::ItemIsUserCheckable;
+    return marcas;
+}
+
+bool RowSetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || !ColunaMarcacao(index.column())
+        || !data(index, Qt::CheckStateRole).isValid())
+        return false;
+    vlRowSet.DefinirValor(index.row(), ColunaDoRowSet(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
+    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole, Qt::EditRole});
+    return true;
 }
 
 int RowSetModel::ColunaDoModelo(const QString &nome) const
@@ -223,7 +225,7 @@ int RowSetModel::ColunaDoModelo(const QString &nome) const
 
 int RowSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(vlLinhas.size());
+    return parent.isValid() ? 0 : vlRowSet.QuantidadeLinhas();
 }
 
 int RowSetModel::columnCount(const QModelIndex &parent) const
@@ -236,7 +238,21 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const int coluna = ColunaDoRowSet(index.column());
-    const QVariant valor = vlRowSet.Valor(vlLinhas.at(index.row()), coluna);
+    const QVariant valor = vlRowSet.Valor(index.row(), coluna);
+    if (ColunaMarcacao(index.column())) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return {};
+        case Qt::CheckStateRole:
+            if (valor.isNull() || (valor.toLongLong() != 0 && valor.toLongLong() != 1))
+                return {};
+            return int(valor.toLongLong() == 1 ? Qt::Checked : Qt::Unchecked);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        default:
+            break;
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
         return FormatarValor(valor, vlRowSet.Coluna(coluna).formato);
@@ -246,7 +262,7 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole: {
         if (!vlCorLinha)
             return {};
-        const QColor cor = vlCorLinha(vlRowSet, vlLinhas.at(index.row()));
+        const QColor cor = vlCorLinha(vlRowSet, index.row());
         if (!cor.isValid())
             return {};
         return role == Qt::BackgroundRole ? cor : QColor(Qt::black);

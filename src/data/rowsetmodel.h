@@ -1,11 +1,10 @@
 #pragma once
 
-#include "data/filtrorowset.h"
 #include "data/rowset.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
-#include <exception>
+#include <QStringList>
 #include <functional>
 
 // The grid's view of a row set: one model column per visible column, titles from the
@@ -17,8 +16,8 @@ class RowSetModel : public QAbstractTableModel
 public:
     explicit RowSetModel(QObject *parent = nullptr);
 
-    // New rows keep the current sorting and filter. A filter the new rows cannot take (it names
-    // a column they lack) is dropped: the model shows them all, then raises ErroVexo.
+    // New rows: a reset of the model. Sorting and filtering are left to a proxy in front of it
+    // (the grids' TProxyRowSet): model rows are the row set's rows, in its order.
     void DefinirRowSet(RowSet rowSet);
     const RowSet &rowSet() const { return vlRowSet; }
     // For changes made in place; call the notifications below after them.
@@ -27,33 +26,31 @@ public:
     void LinhaAlterada(int linha);
     void ColunasAlteradas(); // visibility, titles or formats changed
 
-    // The sort keys, as the field names separated by ";" (blanks around a name are allowed);
-    // rows are ordered ascending by the first key, then the next; NULL comes first.
-    const QString &IndexFieldNames() const { return vlIndexFieldNames; }
-    void DefinirIndexFieldNames(const QString &nomes);
-
     // Replaces the rows whose column `chave` holds `valor` by `novas` (same columns, possibly
-    // none): one record refreshed without reading the others again. Sorting and filter follow.
+    // none): one record refreshed without reading the others again. The rows that held the key
+    // take the new values in their places, the ones left over go and new ones come at the end;
+    // the model reports those rows only, never a reset.
     void SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas);
 
-    // The rows shown: those that pass the filter (FiltroRowSet's texts), in the sorted order.
-    // The empty text shows every row. Model rows and row-set rows differ while a filter is on;
-    // LinhaDoRowSet maps one to the other.
-    const QString &Filtro() const { return vlFiltro.Texto(); }
-    void DefinirFiltro(const QString &filtro);
-    int LinhaDoRowSet(int linhaModelo) const { return vlLinhas.value(linhaModelo, -1); }
-    int LinhaDoModelo(int linhaRowSet) const { return int(vlLinhas.indexOf(linhaRowSet)); }
-    // The model row whose column holds the value; -1 when no row shown holds it.
+    // Model rows are row-set rows; -1 for a row that does not exist.
+    int LinhaDoRowSet(int linhaModelo) const { return linhaModelo >= 0 && linhaModelo < rowCount() ? linhaModelo : -1; }
+    int LinhaDoModelo(int linhaRowSet) const { return LinhaDoRowSet(linhaRowSet); }
+    // The first row whose column holds the value; -1 when none holds it.
     int Localizar(const QString &coluna, const QVariant &valor) const;
     // A value of a model row; invalid for a row that does not exist.
     QVariant Valor(int linhaModelo, const QString &coluna) const;
-    // Sum of a numeric column over the rows shown (the grids' totals).
-    double Soma(const QString &coluna) const;
 
     // The background of each row (the grids' colour rules), given the row set and a row-set row;
     // an invalid colour leaves the grid's own. Rows with a colour are written in black.
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
+
+    // Tick columns: a value 1 is shown ticked and 0 unticked (Qt::CheckStateRole, no text), and
+    // setData with Qt::CheckStateRole writes 1 or 0; other values are neither shown nor changed.
+    void DefinirColunasMarcacao(const QStringList &nomes);
+    bool ColunaMarcacao(int colunaModelo) const;
+    // Ticks or unticks the column in the row-set rows given, as one change.
+    void Marcar(const QString &coluna, const QList<int> &linhasRowSet, bool marcado);
 
     // The model column that shows a row-set column; -1 when hidden or absent.
     int ColunaDoModelo(const QString &nome) const;
@@ -64,6 +61,8 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // A value as the user sees it: Delphi-style display formats ("#,##0", "#,##0.00",
     // "dd/mm/yyyy hh:nn"); numbers without a format show no thousands separator for integers
@@ -74,14 +73,10 @@ public:
 
 private:
     void mapearColunas();
-    void ordenar();
-    void filtrar();
-    std::exception_ptr organizar();
 
     RowSet vlRowSet;
     QList<int> vlVisiveis;
-    QString vlIndexFieldNames;
-    FiltroRowSet vlFiltro;
-    QList<int> vlLinhas; // model row -> row-set row
     CorLinha vlCorLinha;
+    QStringList vlNomesMarcacao;
+    QList<bool> vlMarcacao; // per model column
 };

@@ -1,5 +1,6 @@
 #include "outbound/frmsaidaintegrarerp.h"
 
+#include "data/condicaofiltro.h"
 #include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "outbound/saida.h"
@@ -8,9 +9,8 @@
 #include "transport/cliente.h"
 #include "transport/frmclientepesquisar.h"
 #include "ui/converteredit.h"
-#include "ui/delegatecheck.h"
 #include "ui/gradelista.h"
-#include "ui/ordenarcoluna.h"
+#include "ui/proxyrowset.h"
 #include "util/textos.h"
 
 #include <QCheckBox>
@@ -36,7 +36,6 @@ const QColor TfrmSaidaIntegrarERP::CorCancelado(254, 129, 122);
 namespace {
 
 const QString Todos = QStringLiteral("Todos");
-const QString FiltroIntegraveis = QStringLiteral("(cdSaidaStatus in (4, 5, 6))");
 
 // The grid's columns in order; the status is kept hidden for the colours and the filter, and
 // the tick column (Ativo) is the window's own.
@@ -114,10 +113,13 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     filtros->setColumnStretch(7, 1);
 
     grpSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
-    dbgSaidas = new QTableView(grpSaidas);
+    grdSaidas = new TGradeLista(grpSaidas);
+    dbgSaidas = grdSaidas->Visao();
     dbgSaidas->setObjectName(QStringLiteral("dbgSaidas"));
-    cdsSaidas = new RowSetModel(this);
-    cdsSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
+    cdsSaidas = grdSaidas->Proxy();
+    grdSaidas->DefinirChave(QStringLiteral("cdSaida"));
+    grdSaidas->DefinirColunasMarcacao({QStringLiteral("Ativo")});
+    grdSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
         switch (linhas.Inteiro(linha, QStringLiteral("cdSaidaStatus"))) {
         case 4: return CorEmExpedicao;
         case 5: return CorFinalizado;
@@ -125,30 +127,30 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
         default: return QColor();
         }
     });
-    PrepararGradeLista(dbgSaidas, cdsSaidas);
-    dbgSaidas->setItemDelegateForColumn(0, new TDelegateCheck(dbgSaidas));
-    dbgSaidas->installEventFilter(this);
-    Conectar(dbgSaidas, &QTableView::clicked, &TfrmSaidaIntegrarERP::dbgSaidasCellClick);
-    Conectar(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, &TfrmSaidaIntegrarERP::dbgSaidasTitleClick);
+    // The search finds orders of every status; only those in expedition, finished or
+    // cancelled can be released again.
+    grdSaidas->DefinirFiltro(CondicaoFiltro::Em(QStringLiteral("cdSaidaStatus"), {4, 5, 6}));
     auto *grade = new QVBoxLayout(grpSaidas);
-    grade->addWidget(dbgSaidas);
+    grade->addWidget(grdSaidas);
 
     chkTodos = new QCheckBox(QStringLiteral("Todos"), this);
     Conectar(chkTodos, &QCheckBox::clicked, &TfrmSaidaIntegrarERP::chkTodosClick);
-    lblTotalRegistros = new QLabel(QStringLiteral("Total Registros: 0"), this);
+    lblTotalRegistros = new QLabel(this);
     QFont negrito = lblTotalRegistros->font();
     negrito.setBold(true);
     lblTotalRegistros->setFont(negrito);
+    grdSaidas->AdicionarTotal(lblTotalRegistros, [](const TProxyRowSet &linhas) {
+        return QStringLiteral("Total Registros: ") + QLocale().toString(linhas.rowCount());
+    });
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(chkTodos);
     rodape->addSpacing(20);
     rodape->addWidget(lblTotalRegistros);
     rodape->addStretch();
-    rodape->addWidget(ItemLegenda(CorEmExpedicao, QStringLiteral("Em Expedição"), this));
-    rodape->addSpacing(10);
-    rodape->addWidget(ItemLegenda(CorFinalizado, QStringLiteral("Finalizado"), this));
-    rodape->addSpacing(10);
-    rodape->addWidget(ItemLegenda(CorCancelado, QStringLiteral("Cancelado"), this));
+    rodape->addWidget(grdSaidas->Legenda({{CorEmExpedicao, QStringLiteral("Em Expedição")},
+                                          {CorFinalizado, QStringLiteral("Finalizado")},
+                                          {CorCancelado, QStringLiteral("Cancelado")}},
+                                         Qt::Horizontal, this));
 
     auto *geral = new QVBoxLayout(this);
     geral->addLayout(filtros);
@@ -201,12 +203,6 @@ bool TfrmSaidaIntegrarERP::eventFilter(QObject *objeto, QEvent *evento)
                 });
             },
             Qt::QueuedConnection);
-    }
-    // The space bar ticks or unticks the current order.
-    if (objeto == dbgSaidas && evento->type() == QEvent::KeyRelease
-        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
-        InverterCheck(*cdsSaidas, dbgSaidas->currentIndex().row(), QStringLiteral("Ativo"));
-        return true;
     }
     return TfrmPadrao::eventFilter(objeto, evento);
 }
@@ -263,23 +259,19 @@ void TfrmSaidaIntegrarERP::Pesquisar()
     filtro.incluirCanceladas = true;
     {
         TAguarde aguarde(*this);
-        cdsSaidas->DefinirFiltro(QString());
-        cdsSaidas->DefinirRowSet(LinhasDaGrade(TSaida::Pesquisar(filtro), Colunas));
-        cdsSaidas->DefinirFiltro(FiltroIntegraveis);
+        grdSaidas->Carregar(LinhasDaGrade(TSaida::Pesquisar(filtro), Colunas));
     }
     dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
                                                         QHeaderView::Stretch);
-    lblTotalRegistros->setText(QStringLiteral("Total Registros: ") + QLocale().toString(cdsSaidas->rowCount()));
 }
 
 void TfrmSaidaIntegrarERP::SalvarRegistro()
 {
     TfrmPadrao::SalvarRegistro();
-    const QString anterior = cdsSaidas->Filtro();
+    // The ticked orders among those shown, in the grid's order.
     QList<qint64> marcadas;
-    if (cdsSaidas->rowSet().QuantidadeColunas() > 0) {
-        cdsSaidas->DefinirFiltro(QStringLiteral("(Ativo = 1)") + (anterior.isEmpty() ? QString() : QStringLiteral(" and ") + anterior));
-        for (int i = 0; i < cdsSaidas->rowCount(); ++i)
+    for (int i = 0; i < cdsSaidas->rowCount(); ++i) {
+        if (cdsSaidas->Valor(i, QStringLiteral("Ativo")).toInt() == 1)
             marcadas.append(cdsSaidas->Valor(i, QStringLiteral("cdSaida")).toLongLong());
     }
     QString falha;
@@ -296,8 +288,6 @@ void TfrmSaidaIntegrarERP::SalvarRegistro()
         }
     }
     // The list shows what the database holds now, whatever happened; the selection goes.
-    if (cdsSaidas->rowSet().QuantidadeColunas() > 0)
-        cdsSaidas->DefinirFiltro(anterior);
     Pesquisar();
     if (falha.isEmpty())
         return;
@@ -308,25 +298,6 @@ void TfrmSaidaIntegrarERP::SalvarRegistro()
 
 void TfrmSaidaIntegrarERP::chkTodosClick(bool marcado)
 {
-    if (cdsSaidas->rowCount() == 0)
-        return;
-    RowSet &linhas = cdsSaidas->rowSet();
-    for (int i = 0; i < cdsSaidas->rowCount(); ++i)
-        linhas.DefinirValor(cdsSaidas->LinhaDoRowSet(i), QStringLiteral("Ativo"), marcado ? 1 : 0);
-    Q_EMIT cdsSaidas->dataChanged(cdsSaidas->index(0, 0),
-                                  cdsSaidas->index(cdsSaidas->rowCount() - 1, cdsSaidas->columnCount() - 1));
-}
-
-void TfrmSaidaIntegrarERP::dbgSaidasCellClick(const QModelIndex &indice)
-{
-    if (indice.isValid() && indice.column() == cdsSaidas->ColunaDoModelo(QStringLiteral("Ativo")))
-        InverterCheck(*cdsSaidas, indice.row(), QStringLiteral("Ativo"));
-}
-
-void TfrmSaidaIntegrarERP::dbgSaidasTitleClick(int secao)
-{
-    const int coluna = cdsSaidas->ColunaDoRowSet(secao);
-    if (coluna < 0 || cdsSaidas->rowSet().Coluna(coluna).nome == QLatin1String("Ativo"))
-        return;
-    OrdenarColuna(*cdsSaidas, cdsSaidas->rowSet().Coluna(coluna).nome);
+    if (cdsSaidas->rowCount() > 0)
+        grdSaidas->MarcarTodas(QStringLiteral("Ativo"), marcado);
 }

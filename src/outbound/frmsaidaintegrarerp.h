@@ -12,8 +12,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class RowSetModel;
 class TCliente;
+class TGradeLista;
+class TProxyRowSet;
 
 // Releases orders to the ERP again by hand: the orders in expedition, finished or cancelled
 // (statuses 4, 5 and 6) found by the filters, ticked one by one or all, and "Salvar" runs the
@@ -41,8 +42,9 @@ public:
     QComboBox *cbbTipo;
     QComboBox *cbbSetor;
     QGroupBox *grpSaidas;
-    QTableView *dbgSaidas;
-    RowSetModel *cdsSaidas;
+    TGradeLista *grdSaidas;
+    QTableView *dbgSaidas;   // the grid's view
+    TProxyRowSet *cdsSaidas; // the rows the grid shows, in its order
     QCheckBox *chkTodos;
     QLabel *lblTotalRegistros;
     RowSet cdsTipos;
@@ -67,8 +69,6 @@ private:
     void CarregarCliente(const QString &codigo);
     void btnPesquisarClienteClick();
     void chkTodosClick(bool marcado);
-    void dbgSaidasCellClick(const QModelIndex &indice);
-    void dbgSaidasTitleClick(int secao);
 
     bool vlCarregandoCliente = false;
 };

@@ -1,11 +1,12 @@
 #include "outbound/frmsaidaregistrarexpedicao.h"
 
+#include "data/condicaofiltro.h"
 #include "data/rowsetmodel.h"
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
 #include "transport/rota.h"
 #include "ui/gradelista.h"
-#include "ui/ordenarcoluna.h"
+#include "ui/proxyrowset.h"
 #include "util/textos.h"
 
 #include <QComboBox>
@@ -92,20 +93,20 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     }
 
     grpSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
-    dbgSaidas = new QTableView(grpSaidas);
+    grdSaidas = new TGradeLista(grpSaidas);
+    dbgSaidas = grdSaidas->Visao();
     dbgSaidas->setObjectName(QStringLiteral("dbgSaidas"));
-    cdsSaidas = new RowSetModel(this);
-    cdsSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
+    cdsSaidas = grdSaidas->Proxy();
+    grdSaidas->DefinirChave(QStringLiteral("cdSaida"));
+    grdSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
         const qint64 volumes = linhas.Inteiro(linha, QStringLiteral("qtVolumes"));
         const qint64 expedicao = linhas.Inteiro(linha, QStringLiteral("qtExpedicao"));
         if (volumes == expedicao)
             return CorEmExpedicao;
         return expedicao > 0 ? CorParcial : CorPendente;
     });
-    PrepararGradeLista(dbgSaidas, cdsSaidas);
-    Conectar(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, &TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick);
     auto *grade = new QVBoxLayout(grpSaidas);
-    grade->addWidget(dbgSaidas);
+    grade->addWidget(grdSaidas);
 
     lblTotalPedidos = new QLabel(this);
     lblTotalVolumes = new QLabel(this);
@@ -120,21 +121,26 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
         totais->addSpacing(24);
     }
     totais->addStretch();
+    grdSaidas->AdicionarTotais([this](const TProxyRowSet &linhas) {
+        const double volumes = linhas.Soma(QStringLiteral("qtVolumes"));
+        const double expedicao = linhas.Soma(QStringLiteral("qtExpedicao"));
+        lblTotalPedidos->setText(QStringLiteral("Total de Pedidos: ") + total(linhas.rowCount()));
+        lblTotalVolumes->setText(QStringLiteral("Total de Volumes: ") + total(volumes));
+        lblVolumesPendentes->setText(QStringLiteral("Volumes Pendentes: ") + total(volumes - expedicao));
+        lblVolumesEmExpedicao->setText(QStringLiteral("Volumes Em Expedição: ") + total(expedicao));
+    });
 
     // The legend beside the filters, one colour per line.
-    auto *cores = new QVBoxLayout;
-    cores->setSpacing(2);
-    cores->addWidget(ItemLegenda(CorPendente, QStringLiteral("Pendente (Total)"), this));
-    cores->addWidget(ItemLegenda(CorParcial, QStringLiteral("Pendente (Parcial)"), this));
-    cores->addWidget(ItemLegenda(QColor(128, 255, 0), QStringLiteral("Em Expedição"), this));
-    topo->addLayout(cores);
+    topo->addWidget(grdSaidas->Legenda({{CorPendente, QStringLiteral("Pendente (Total)")},
+                                        {CorParcial, QStringLiteral("Pendente (Parcial)")},
+                                        {QColor(128, 255, 0), QStringLiteral("Em Expedição")}},
+                                       Qt::Vertical, this));
 
     auto *geral = new QVBoxLayout(this);
     geral->addLayout(topo);
     geral->addWidget(grpSaidas, 1);
     geral->addLayout(totais);
     resize(900, 560);
-    EscreverTotais();
 }
 
 TfrmSaidaRegistrarExpedicao::~TfrmSaidaRegistrarExpedicao() = default;
@@ -224,57 +230,51 @@ void TfrmSaidaRegistrarExpedicao::registrarVolume(const QString &codigo)
     vgVolume = TSaidaVolume::PegarVolume(codigo);
     vlSaidaBipada = vgVolume->CodigoSaida();
     // Reading the order fails before anything is written when it no longer exists.
-    posicionarEm(vgVolume->Saida()->Codigo);
+    grdSaidas->Posicionar(vgVolume->Saida()->Codigo);
     PrepararHistorico();
     vgVolume->RegistrarEmExpedicao(*vgHistorico);
 }
 
-QString TfrmSaidaRegistrarExpedicao::MontarFiltro()
+CondicaoFiltro TfrmSaidaRegistrarExpedicao::MontarFiltro()
 {
-    QString filtro;
+    using Operador = CondicaoFiltro::Operador;
+    CondicaoFiltro filtro;
     if (cbbExibir->currentText() == Pendentes)
-        filtro = QStringLiteral("(qtVolumes > qtExpedicao)");
+        filtro = CondicaoFiltro::Colunas(QStringLiteral("qtVolumes"), Operador::Maior, QStringLiteral("qtExpedicao"));
     else if (cbbExibir->currentText() == EmExpedicao)
-        filtro = QStringLiteral("(qtVolumes = qtExpedicao)");
+        filtro = CondicaoFiltro::Colunas(QStringLiteral("qtVolumes"), Operador::Igual, QStringLiteral("qtExpedicao"));
     if (cbbRota->currentIndex() > 0) {
-        if (!filtro.isEmpty())
-            filtro += QStringLiteral(" and ");
         PreencherRotas();
+        // A route no longer listed adds nothing.
         const int rota = cdsRotas.Localizar(QStringLiteral("nmRota"), cbbRota->currentText());
         if (rota >= 0)
-            filtro += QStringLiteral("(cdRota = %1)").arg(cdsRotas.Inteiro(rota, QStringLiteral("cdRota")));
+            filtro = filtro.E(CondicaoFiltro::Valor(QStringLiteral("cdRota"), Operador::Igual,
+                                                    cdsRotas.Inteiro(rota, QStringLiteral("cdRota"))));
     }
     return filtro;
 }
 
 void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaida)
 {
-    const qint64 atual = SaidaAtual();
-    const QString filtro = MontarFiltro();
+    const CondicaoFiltro filtro = MontarFiltro();
     // A warehouse with tens of thousands of open orders takes a long time to read whole: then a
-    // scan reads only its own order, and the toolbar's search the whole list.
+    // scan reads only its own order, and the toolbar's search the whole list. The grid keeps
+    // the current order current through both.
     const bool soASaida = pAposBipe && vlMsUltimaCarga >= LimiteCargaCompletaMs
-                          && cdsSaidas->rowSet().QuantidadeColunas() > 0;
+                          && grdSaidas->Modelo()->rowSet().QuantidadeColunas() > 0;
     if (soASaida) {
         if (pCdSaida > 0)
-            cdsSaidas->SubstituirLinhas(QStringLiteral("cdSaida"), pCdSaida, TSaida::ListarVolumesEmExpedicao(pCdSaida));
+            grdSaidas->SubstituirLinhas(QStringLiteral("cdSaida"), pCdSaida, TSaida::ListarVolumesEmExpedicao(pCdSaida));
     } else {
         QElapsedTimer carga;
         carga.start();
-        cdsSaidas->DefinirRowSet(LinhasDaGrade(TSaida::ListarVolumesEmExpedicao(), Colunas));
+        grdSaidas->Carregar(LinhasDaGrade(TSaida::ListarVolumesEmExpedicao(), Colunas));
         vlMsUltimaCarga = carga.elapsed();
     }
     // The customer's name takes the room the numbers leave.
     dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
                                                         QHeaderView::Stretch);
-    // A filter that ends in " and " (a route no longer listed) has nothing more to add.
-    QString valido = filtro;
-    if (valido.endsWith(QStringLiteral(" and ")))
-        valido.chop(5);
-    cdsSaidas->DefinirFiltro(valido);
-    if (atual > 0)
-        posicionarEm(atual);
-    EscreverTotais();
+    grdSaidas->DefinirFiltro(filtro);
 }
 
 void TfrmSaidaRegistrarExpedicao::PreencherRotas()
@@ -292,40 +292,5 @@ void TfrmSaidaRegistrarExpedicao::PreencherRotas()
 
 qint64 TfrmSaidaRegistrarExpedicao::SaidaAtual() const
 {
-    const QModelIndex atual = dbgSaidas->currentIndex();
-    return atual.isValid() ? cdsSaidas->Valor(atual.row(), QStringLiteral("cdSaida")).toLongLong() : 0;
-}
-
-void TfrmSaidaRegistrarExpedicao::posicionarEm(qint64 cdSaida)
-{
-    if (cdsSaidas->rowSet().QuantidadeColunas() == 0)
-        return;
-    const int linha = cdsSaidas->Localizar(QStringLiteral("cdSaida"), cdSaida);
-    if (linha < 0)
-        return;
-    const QModelIndex indice = cdsSaidas->index(linha, 0);
-    dbgSaidas->setCurrentIndex(indice);
-    dbgSaidas->scrollTo(indice);
-}
-
-void TfrmSaidaRegistrarExpedicao::EscreverTotais()
-{
-    const bool aberto = cdsSaidas->rowSet().QuantidadeColunas() > 0;
-    const double volumes = aberto ? cdsSaidas->Soma(QStringLiteral("qtVolumes")) : 0;
-    const double expedicao = aberto ? cdsSaidas->Soma(QStringLiteral("qtExpedicao")) : 0;
-    lblTotalPedidos->setText(QStringLiteral("Total de Pedidos: ") + total(cdsSaidas->rowCount()));
-    lblTotalVolumes->setText(QStringLiteral("Total de Volumes: ") + total(volumes));
-    lblVolumesPendentes->setText(QStringLiteral("Volumes Pendentes: ") + total(volumes - expedicao));
-    lblVolumesEmExpedicao->setText(QStringLiteral("Volumes Em Expedição: ") + total(expedicao));
-}
-
-void TfrmSaidaRegistrarExpedicao::dbgSaidasTitleClick(int secao)
-{
-    const int coluna = cdsSaidas->ColunaDoRowSet(secao);
-    if (coluna < 0)
-        return;
-    const qint64 atual = SaidaAtual();
-    OrdenarColuna(*cdsSaidas, cdsSaidas->rowSet().Coluna(coluna).nome);
-    if (atual > 0)
-        posicionarEm(atual);
+    return grdSaidas->ValorAtual(QStringLiteral("cdSaida")).toLongLong();
 }

@@ -5,12 +5,14 @@
 
 #include <memory>
 
+class CondicaoFiltro;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class RowSetModel;
+class TGradeLista;
+class TProxyRowSet;
 class TSaidaVolume;
 
 // Where checked volumes arrive in the expedition area. The operator scans each volume's code
@@ -32,8 +34,9 @@ public:
     QComboBox *cbbExibir;
     QComboBox *cbbRota;
     QGroupBox *grpSaidas;
-    QTableView *dbgSaidas;
-    RowSetModel *cdsSaidas;
+    TGradeLista *grdSaidas;
+    QTableView *dbgSaidas;   // the grid's view
+    TProxyRowSet *cdsSaidas; // the rows the grid shows, in its order
     RowSet cdsRotas;
     QLabel *lblTotalPedidos;
     QLabel *lblTotalVolumes;
@@ -44,9 +47,9 @@ public:
 
     // The toolbar's search: the list reloaded with the filters chosen.
     void Pesquisar() override;
-    // The filter the next refresh applies, from the two lists: "(qtVolumes > qtExpedicao)",
-    // "(qtVolumes = qtExpedicao)" and/or "(cdRota = n)" joined by " and ".
-    QString MontarFiltro();
+    // The filter the next refresh applies, from the two lists: qtVolumes > qtExpedicao (pending)
+    // or qtVolumes = qtExpedicao (in expedition), and/or cdRota = the route chosen.
+    CondicaoFiltro MontarFiltro();
     // The cdSaida of the grid's current row; 0 when there is none.
     qint64 SaidaAtual() const;
 
@@ -72,9 +75,6 @@ private:
     // the order scanned (pCdSaida; 0 when the code named no volume: nothing to read again).
     void AtualizarSaidas(bool pAposBipe = false, qint64 pCdSaida = 0);
     void PreencherRotas();
-    void posicionarEm(qint64 cdSaida);
-    void EscreverTotais();
-    void dbgSaidasTitleClick(int secao);
 
     bool vlRegistrando = false;
     qint64 vlSaidaBipada = 0;

@@ -31,18 +31,25 @@ void TDelegateCheck::paint(QPainter *painter, const QStyleOptionViewItem &option
 {
     QStyleOptionViewItem opcao = OpcaoCelula(option, index);
     opcao.text.clear();
+    // The box is ours, drawn below; not the style's.
+    opcao.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     const QWidget *widget = option.widget;
     QStyle *estilo = widget ? widget->style() : QApplication::style();
     estilo->drawControl(QStyle::CE_ItemViewItem, &opcao, painter, widget);
     DesenharLinhaAtual(painter, option, index);
 
-    bool ok = false;
-    const int valor = index.data(Qt::EditRole).toInt(&ok);
-    if (!ok || (valor != 0 && valor != 1))
+    const QVariant estado = index.data(Qt::CheckStateRole);
+    if (!estado.isValid())
         return;
     static const QPixmap imagens[2] = {ImagemCheck(0), ImagemCheck(1)};
     const QRect r = option.rect;
-    painter->drawPixmap(r.left() + r.width() / 2 - 8, r.top() + 1, imagens[valor]);
+    painter->drawPixmap(r.left() + r.width() / 2 - 8, r.top() + 1, imagens[estado.toInt() == Qt::Checked ? 1 : 0]);
+}
+
+bool TDelegateCheck::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &, const QModelIndex &)
+{
+    // The grid ticks on a click anywhere in the cell and on the space bar (TGradeLista).
+    return false;
 }
 
 QSize TDelegateCheck::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -3,8 +3,9 @@
 #include <QPixmap>
 #include "ui/delegategrade.h"
 
-// The tick column of a list grid: 0 draws an empty box, 1 a ticked box, anything else only
-// the cell's background. The box is 16 pixels, centred, one pixel below the cell's top.
+// The tick column of a list grid (Qt::CheckStateRole): unticked draws an empty box, ticked a
+// ticked box, a cell without a tick state only its background. The box is 16 pixels, centred,
+// one pixel below the cell's top. The delegate does not tick itself: the grid does.
 class TDelegateCheck : public TDelegateGrade
 {
     Q_OBJECT
@@ -14,6 +15,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
 
     // Image 0 unticked, image 1 ticked.
     static QPixmap ImagemCheck(int indice);

@@ -2,6 +2,7 @@
 
 #include "data/rowset.h"
 #include "data/rowsetmodel.h"
+#include "ui/proxyrowset.h"
 #include "log/errovexo.h"
 #include "util/servicoarquivo.h"
 #include "util/servicomensagem.h"
@@ -87,9 +88,9 @@ QString celula(const ColunaRowSet &coluna, const QVariant &valor)
 
 } // namespace
 
-QStringList DocumentoPlanilha(const RowSetModel &grade)
+QStringList DocumentoPlanilha(const TProxyRowSet &grade)
 {
-    const RowSet &linhas = grade.rowSet();
+    const RowSet &linhas = grade.Modelo()->rowSet();
     QStringList doc{
         QStringLiteral("<?xml version=\"1.0\"?>"),
         QStringLiteral("<ss:Workbook"),
@@ -138,7 +139,7 @@ void GravarPlanilha(const QString &caminho, const QStringList &documento)
         throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
 }
 
-void ExportarPlanilha(const RowSetModel &grade, IServicoArquivo &arquivos, IServicoMensagem &mensagens)
+void ExportarPlanilha(const TProxyRowSet &grade, IServicoArquivo &arquivos, IServicoMensagem &mensagens)
 {
     const QString caminho = arquivos.SalvarArquivo(QStringLiteral("Exportar Consulta"),
                                                    QStringLiteral("Planilha Excel|*.xls"), QStringLiteral("xls"));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class RowSetModel;
+class TProxyRowSet;
 class IServicoArquivo;
 class IServicoMensagem;
 
@@ -12,11 +12,11 @@ class IServicoMensagem;
 // Tick and action columns ("Ativo", "Excluir", "Remover") and hidden columns are left out. The
 // user picks the file; the export confirms with "Exportação realizada com sucesso!". A failure
 // to write raises ErroVexo and shows no confirmation.
-void ExportarPlanilha(const RowSetModel &grade, IServicoArquivo &arquivos, IServicoMensagem &mensagens);
+void ExportarPlanilha(const TProxyRowSet &grade, IServicoArquivo &arquivos, IServicoMensagem &mensagens);
 
 // The lines of the document. Characters beyond ASCII are written as character references. A
 // grid whose row set has no columns (never opened) gives the styles and no worksheet. Numbers
 // are written in the invariant form ("1234.5") so that any spreadsheet program reads the value.
-QStringList DocumentoPlanilha(const RowSetModel &grade);
+QStringList DocumentoPlanilha(const TProxyRowSet &grade);
 // UTF-16 little-endian with byte-order mark, each line ended by CR LF.
 void GravarPlanilha(const QString &caminho, const QStringList &documento);

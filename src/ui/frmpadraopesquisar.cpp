@@ -1,9 +1,10 @@
 #include "ui/frmpadraopesquisar.h"
 
-#include "data/rowsetmodel.h"
+#include "data/rowset.h"
 #include "ui/estilovexo.h"
+#include "ui/gradelista.h"
 #include "ui/limiteerros.h"
-#include "ui/ordenarcoluna.h"
+#include "ui/proxyrowset.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,11 +27,16 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     edtPesquisar = new QLineEdit(this);
     btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
     btnPesquisar->setAutoDefault(false);
-    cdsPesquisar = new RowSetModel(this);
-    dbgPesquisar = new QTableView(this);
-    dbgPesquisar->setModel(cdsPesquisar);
+    grdPesquisar = new TGradeLista(this);
+    dbgPesquisar = grdPesquisar->Visao();
+    cdsPesquisar = grdPesquisar->Proxy();
     PrepararGrade(dbgPesquisar);
-    lblTotal = new QLabel(QStringLiteral("Total de registros: 0"), this);
+    // The dialog sizes its columns when the rows arrive (AbrirPesquisa).
+    dbgPesquisar->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    lblTotal = new QLabel(this);
+    grdPesquisar->AdicionarTotal(lblTotal, [](const TProxyRowSet &linhas) {
+        return QStringLiteral("Total de registros: ") + QLocale().toString(linhas.rowCount());
+    });
     Label1->setBuddy(cbbPesquisar);
     lblPesquisar->setBuddy(edtPesquisar);
 
@@ -40,7 +46,7 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     layout->addWidget(cbbPesquisar, 1, 0);
     layout->addWidget(edtPesquisar, 1, 1);
     layout->addWidget(btnPesquisar, 1, 2);
-    layout->addWidget(dbgPesquisar, 2, 0, 1, 3);
+    layout->addWidget(grdPesquisar, 2, 0, 1, 3);
     layout->addWidget(lblTotal, 3, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setColumnMinimumWidth(0, 170);
@@ -57,7 +63,6 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     connect(cbbPesquisar, &QComboBox::currentTextChanged, lblPesquisar, &QLabel::setText);
     ConectarProtegido(btnPesquisar, &QPushButton::clicked, this, limiteerros::MensagensDaAplicacao(), &TfrmPadraoPesquisar::pesquisar);
     ConectarProtegido(dbgPesquisar, &QTableView::doubleClicked, this, limiteerros::MensagensDaAplicacao(), &TfrmPadraoPesquisar::escolher);
-    ConectarProtegido(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this, limiteerros::MensagensDaAplicacao(), &TfrmPadraoPesquisar::ordenar);
     InstalarPreviaTeclado();
 }
 
@@ -66,11 +71,12 @@ TfrmPadraoPesquisar::~TfrmPadraoPesquisar() = default;
 void TfrmPadraoPesquisar::DefinirColunas(const QList<TColunaPesquisa> &colunas)
 {
     vlColunas = colunas;
+    grdPesquisar->DefinirChave(colunas.isEmpty() ? QString() : colunas.first().nome);
 }
 
 void TfrmPadraoPesquisar::FecharPesquisa()
 {
-    cdsPesquisar->DefinirRowSet(RowSet());
+    grdPesquisar->Carregar(RowSet());
 }
 
 void TfrmPadraoPesquisar::AbrirPesquisa(RowSet linhas)
@@ -82,7 +88,7 @@ void TfrmPadraoPesquisar::AbrirPesquisa(RowSet linhas)
         definicao.visivel = true;
         definicao.rotulo = coluna.titulo;
     }
-    cdsPesquisar->DefinirRowSet(std::move(linhas));
+    grdPesquisar->Carregar(std::move(linhas));
 
     // The model shows the columns in the statement's order; the header shows them in ours.
     QHeaderView *titulos = dbgPesquisar->horizontalHeader();
@@ -105,42 +111,24 @@ void TfrmPadraoPesquisar::pesquisar()
     if (edtPesquisar->text().trimmed().isEmpty())
         return;
     PesquisarRegistros();
-    const int linhas = cdsPesquisar->rowCount();
-    lblTotal->setText(QStringLiteral("Total de registros: ") + QLocale().toString(linhas));
-    if (linhas > 0)
+    if (cdsPesquisar->rowCount() > 0)
         dbgPesquisar->setFocus();
 }
 
 int TfrmPadraoPesquisar::LinhaAtual() const
 {
-    const QModelIndex atual = dbgPesquisar->currentIndex();
-    return atual.isValid() && atual.row() < cdsPesquisar->rowCount() ? atual.row() : -1;
+    return grdPesquisar->LinhaAtual();
 }
 
 QVariant TfrmPadraoPesquisar::ValorSelecionado(const QString &coluna) const
 {
-    const int linha = LinhaAtual();
-    return linha < 0 ? QVariant() : cdsPesquisar->Valor(linha, coluna);
+    return grdPesquisar->ValorAtual(coluna);
 }
 
 void TfrmPadraoPesquisar::escolher()
 {
     if (LinhaAtual() >= 0)
         accept();
-}
-
-void TfrmPadraoPesquisar::ordenar(int secao)
-{
-    const int coluna = cdsPesquisar->ColunaDoRowSet(secao);
-    if (coluna < 0)
-        return;
-    // The chosen row stays chosen in its new place.
-    const int linha = LinhaAtual();
-    const QList<QVariant> escolhida = linha >= 0 ? cdsPesquisar->rowSet().Linha(linha) : QList<QVariant>();
-    OrdenarColuna(*cdsPesquisar, cdsPesquisar->rowSet().Coluna(coluna).nome);
-    const int nova = cdsPesquisar->rowSet().Linhas().indexOf(escolhida);
-    if (linha >= 0 && nova >= 0)
-        dbgPesquisar->setCurrentIndex(cdsPesquisar->index(nova, dbgPesquisar->horizontalHeader()->logicalIndex(0)));
 }
 
 bool TfrmPadraoPesquisar::TeclaPrevia(QKeyEvent *evento)

@@ -13,7 +13,8 @@ class QPushButton;
 class QTableView;
 class QVariant;
 class RowSet;
-class RowSetModel;
+class TGradeLista;
+class TProxyRowSet;
 
 // The base of the search dialogs that the "..." buttons beside code fields open: what to
 // search by, the search text, the result grid with its record count, and a fixed keyboard
@@ -35,9 +36,10 @@ public:
     QLabel *lblPesquisar; // the label of edtPesquisar: the chosen item's text
     QLineEdit *edtPesquisar;
     QPushButton *btnPesquisar;
-    QTableView *dbgPesquisar;
+    TGradeLista *grdPesquisar;
+    QTableView *dbgPesquisar; // the grid's view
     QLabel *lblTotal;
-    RowSetModel *cdsPesquisar;
+    TProxyRowSet *cdsPesquisar; // the rows the grid shows, in its order
 
     // A column of the chosen row; an invalid value when no row is current.
     QVariant ValorSelecionado(const QString &coluna) const;
@@ -54,7 +56,8 @@ protected:
         QString nome;
         QString titulo;
     };
-    // The grid's columns, in order, with their titles; the other columns stay hidden.
+    // The grid's columns, in order, with their titles; the other columns stay hidden. The first
+    // one names a row (the chosen row stays chosen when the grid is sorted).
     void DefinirColunas(const QList<TColunaPesquisa> &colunas);
     void FecharPesquisa();
     void AbrirPesquisa(RowSet linhas);
@@ -66,7 +69,6 @@ protected:
 private:
     void pesquisar();
     void escolher();
-    void ordenar(int secao);
 
     QList<TColunaPesquisa> vlColunas;
 };

@@ -2,44 +2,214 @@
 
 #include "data/rowset.h"
 #include "data/rowsetmodel.h"
+#include "log/errovexo.h"
+#include "ui/delegatecheck.h"
 #include "ui/delegategrade.h"
+#include "ui/proxyrowset.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
+#include <QVBoxLayout>
 
-void PrepararGradeLista(QTableView *grade, RowSetModel *modelo)
+TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
 {
-    grade->setModel(modelo);
-    grade->setItemDelegate(new TDelegateGrade(grade));
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->verticalHeader()->hide();
-    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
-    QHeaderView *titulos = grade->horizontalHeader();
+    vlModelo = new RowSetModel(this);
+    vlProxy = new TProxyRowSet(vlModelo, this);
+    vlVisao = new QTableView(this);
+    vlVisao->setModel(vlProxy);
+    vlVisao->setItemDelegate(new TDelegateGrade(vlVisao));
+    vlVisao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vlVisao->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vlVisao->setSelectionMode(QAbstractItemView::SingleSelection);
+    vlVisao->verticalHeader()->hide();
+    vlVisao->verticalHeader()->setDefaultSectionSize(vlVisao->fontMetrics().height() + 8);
+    QHeaderView *titulos = vlVisao->horizontalHeader();
     titulos->setSectionsClickable(true);
     titulos->setHighlightSections(false);
     titulos->setStretchLastSection(false);
     titulos->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Measured on the rows in sight: a list of tens of thousands of rows is not walked for it.
     titulos->setResizeContentsPrecision(0);
+    vlVisao->installEventFilter(this);
+    setFocusProxy(vlVisao);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(vlVisao);
+
+    connect(titulos, &QHeaderView::sectionClicked, this, &TGradeLista::tituloClicado);
+    connect(vlVisao, &QTableView::clicked, this, &TGradeLista::celulaClicada);
+    // Whatever changes the rows shown changes the totals.
+    connect(vlProxy, &QAbstractItemModel::modelReset, this, &TGradeLista::escreverTotais);
+    connect(vlProxy, &QAbstractItemModel::layoutChanged, this, &TGradeLista::escreverTotais);
+    connect(vlProxy, &QAbstractItemModel::rowsInserted, this, &TGradeLista::escreverTotais);
+    connect(vlProxy, &QAbstractItemModel::rowsRemoved, this, &TGradeLista::escreverTotais);
+    connect(vlProxy, &QAbstractItemModel::dataChanged, this, &TGradeLista::escreverTotais);
 }
 
-QWidget *ItemLegenda(const QColor &cor, const QString &texto, QWidget *pai)
+TGradeLista::~TGradeLista() = default;
+
+void TGradeLista::DefinirColunasMarcacao(const QStringList &nomes)
 {
-    auto *item = new QWidget(pai);
-    auto *linha = new QHBoxLayout(item);
-    linha->setContentsMargins(0, 0, 0, 0);
-    auto *amostra = new QLabel(item);
-    amostra->setFixedSize(18, 14);
-    amostra->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a8290;").arg(cor.name()));
-    linha->addWidget(amostra);
-    linha->addWidget(new QLabel(texto, item));
-    return item;
+    vlModelo->DefinirColunasMarcacao(nomes);
 }
 
+void TGradeLista::DefinirCorLinha(CorLinha cor)
+{
+    vlModelo->DefinirCorLinha(std::move(cor));
+}
+
+void TGradeLista::manterAtual(const std::function<void()> &mudanca)
+{
+    const QVariant chave = vlChave.isEmpty() ? QVariant() : ValorAtual(vlChave);
+    const int coluna = qMax(vlVisao->currentIndex().column(), 0);
+    mudanca();
+    if (chave.isNull())
+        return;
+    const int linha = vlProxy->Localizar(vlChave, chave);
+    if (linha >= 0 && (linha != LinhaAtual() || vlVisao->currentIndex().column() != coluna))
+        vlVisao->setCurrentIndex(vlProxy->index(linha, qMin(coluna, vlProxy->columnCount() - 1)));
+}
+
+void TGradeLista::Carregar(RowSet linhas)
+{
+    manterAtual([&] {
+        vlModelo->DefinirRowSet(std::move(linhas));
+        // The tick columns among the new columns.
+        for (int coluna = 0; coluna < vlModelo->columnCount(); ++coluna)
+            vlVisao->setItemDelegateForColumn(coluna, vlModelo->ColunaMarcacao(coluna) ? new TDelegateCheck(vlVisao) : nullptr);
+    });
+    // New rows that lack a column of the filter are all shown; the user is told.
+    const QString falha = vlProxy->TomarFalhaFiltro();
+    if (!falha.isEmpty())
+        throw ErroVexo(falha + QStringLiteral("\rA lista é mostrada sem esse filtro."));
+}
+
+void TGradeLista::SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas)
+{
+    manterAtual([&] { vlModelo->SubstituirLinhas(chave, valor, novas); });
+}
+
+void TGradeLista::DefinirFiltro(const CondicaoFiltro &filtro)
+{
+    manterAtual([&] { vlProxy->DefinirFiltro(filtro); });
+}
+
+void TGradeLista::OrdenarPor(const QString &campo)
+{
+    manterAtual([&] { vlProxy->OrdenarPor(campo); });
+}
+
+int TGradeLista::LinhaAtual() const
+{
+    const QModelIndex atual = vlVisao->currentIndex();
+    return atual.isValid() && atual.row() < vlProxy->rowCount() ? atual.row() : -1;
+}
+
+QVariant TGradeLista::ValorAtual(const QString &coluna) const
+{
+    const int linha = LinhaAtual();
+    return linha < 0 ? QVariant() : vlProxy->Valor(linha, coluna);
+}
+
+bool TGradeLista::Posicionar(const QVariant &chave)
+{
+    if (vlModelo->rowSet().QuantidadeColunas() == 0)
+        return false;
+    const int linha = vlProxy->Localizar(vlChave, chave);
+    if (linha < 0)
+        return false;
+    const QModelIndex indice = vlProxy->index(linha, qMax(vlVisao->currentIndex().column(), 0));
+    vlVisao->setCurrentIndex(indice);
+    vlVisao->scrollTo(indice);
+    return true;
+}
+
+void TGradeLista::MarcarTodas(const QString &coluna, bool marcado)
+{
+    QList<int> linhas;
+    linhas.reserve(vlProxy->rowCount());
+    for (int i = 0; i < vlProxy->rowCount(); ++i)
+        linhas.append(vlProxy->LinhaDoRowSet(i));
+    vlModelo->Marcar(coluna, linhas, marcado);
+}
+
+void TGradeLista::AdicionarTotais(Totais escrever)
+{
+    escrever(*vlProxy);
+    vlTotais.append(std::move(escrever));
+}
+
+void TGradeLista::AdicionarTotal(QLabel *rotulo, std::function<QString(const TProxyRowSet &linhas)> texto)
+{
+    AdicionarTotais([rotulo, texto = std::move(texto)](const TProxyRowSet &linhas) { rotulo->setText(texto(linhas)); });
+}
+
+void TGradeLista::escreverTotais()
+{
+    for (const Totais &escrever : std::as_const(vlTotais))
+        escrever(*vlProxy);
+    Q_EMIT LinhasAlteradas();
+}
+
+QWidget *TGradeLista::Legenda(const QList<QPair<QColor, QString>> &cores, Qt::Orientation orientacao, QWidget *pai)
+{
+    auto *legenda = new QWidget(pai);
+    QBoxLayout *itens = orientacao == Qt::Horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(legenda))
+                                                     : static_cast<QBoxLayout *>(new QVBoxLayout(legenda));
+    itens->setContentsMargins(0, 0, 0, 0);
+    itens->setSpacing(orientacao == Qt::Horizontal ? 10 : 2);
+    for (const auto &[cor, texto] : cores) {
+        auto *linha = new QHBoxLayout;
+        auto *amostra = new QLabel(legenda);
+        amostra->setFixedSize(18, 14);
+        amostra->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7a8290;").arg(cor.name()));
+        linha->addWidget(amostra);
+        linha->addWidget(new QLabel(texto, legenda));
+        itens->addLayout(linha);
+    }
+    return legenda;
+}
+
+void TGradeLista::tituloClicado(int secao)
+{
+    const int coluna = vlModelo->ColunaDoRowSet(secao);
+    if (coluna < 0 || vlModelo->ColunaMarcacao(secao))
+        return;
+    OrdenarPor(vlModelo->rowSet().Coluna(coluna).nome);
+}
+
+void TGradeLista::celulaClicada(const QModelIndex &indice)
+{
+    if (indice.isValid() && vlModelo->ColunaMarcacao(indice.column()))
+        inverterMarcacao(indice);
+}
+
+void TGradeLista::inverterMarcacao(const QModelIndex &indice)
+{
+    const QVariant estado = indice.data(Qt::CheckStateRole);
+    if (estado.isValid())
+        vlProxy->setData(indice, estado.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool TGradeLista::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The space bar ticks or unticks the current row in the (first) tick column.
+    if (objeto == vlVisao && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        const int linha = LinhaAtual();
+        for (int coluna = 0; coluna < vlProxy->columnCount(); ++coluna) {
+            if (vlModelo->ColunaMarcacao(coluna)) {
+                if (linha >= 0)
+                    inverterMarcacao(vlProxy->index(linha, coluna));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
 RowSet LinhasDaGrade(const RowSet &linhas, const QList<TColunaGrade> &colunas)
 {
     RowSet grade;

@@ -3,18 +3,16 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
 
+class CondicaoFiltro;
+class QLabel;
 class QTableView;
 class RowSet;
-class QWidget;
 class RowSetModel;
-
-// The read-only list grids of the working windows: whole rows selected one at a time, no row
-// numbers, columns as wide as the rows in sight, the house delegate (row colours kept when
-// selected), the model given.
-void PrepararGradeLista(QTableView *grade, RowSetModel *modelo);
-// One entry of a colour legend: a small sample of the colour and its text.
-QWidget *ItemLegenda(const QColor &cor, const QString &texto, QWidget *pai);
+class TProxyRowSet;
 
 // A grid column: the row-set column it shows, its title and display format ("#,##0",
 // "dd/mm/yy"); a hidden column stays in the rows for colours and filters.
@@ -28,3 +26,84 @@ struct TColunaGrade
 // The rows a grid shows: the columns listed, in that order, with their titles and formats; a
 // column the rows lack (a tick column of the window's own) starts at 0 in every row.
 RowSet LinhasDaGrade(const RowSet &linhas, const QList<TColunaGrade> &colunas);
+
+// The list grid of the working windows and search dialogs: the rows of a RowSetModel shown
+// through a TProxyRowSet (the filter and the sort keys), whole rows selected one at a time, no
+// row numbers, columns as wide as the rows in sight, the house delegate (row colours kept when
+// selected).
+//
+// A click on a column title sorts by that column (ProximaOrdenacao). The current row is kept by
+// the value of its key column across new rows, sorts and filters, as long as it is shown. Tick
+// columns are ticked by a click on the cell or by the space bar on the current row. The totals
+// (labels with their texts, from the rows shown) are written again after each change of what
+// the grid shows.
+class TGradeLista : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TGradeLista(QWidget *parent = nullptr);
+    ~TGradeLista() override;
+
+    QTableView *Visao() const { return vlVisao; }
+    RowSetModel *Modelo() const { return vlModelo; }
+    TProxyRowSet *Proxy() const { return vlProxy; }
+
+    // The column whose value names a row (the current row is found again by it).
+    void DefinirChave(const QString &coluna) { vlChave = coluna; }
+    // Columns shown as ticks (value 1 ticked, 0 unticked); their titles do not sort.
+    void DefinirColunasMarcacao(const QStringList &nomes);
+    // The background of each row, as RowSetModel::DefinirCorLinha.
+    using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
+    void DefinirCorLinha(CorLinha cor);
+
+    // New rows; sorting and filter stay, and so does the current row if it is still shown. A
+    // filter naming a column the new rows lack is dropped: every row is shown, then ErroVexo.
+    void Carregar(RowSet linhas);
+    // The rows whose column `chave` holds `valor` replaced by `novas` (see
+    // RowSetModel::SubstituirLinhas): only those rows change place.
+    void SubstituirLinhas(const QString &chave, const QVariant &valor, const RowSet &novas);
+    void DefinirFiltro(const CondicaoFiltro &filtro);
+    // What a click on the column's title does.
+    void OrdenarPor(const QString &campo);
+
+    // The current row of the rows shown; -1 when there is none.
+    int LinhaAtual() const;
+    // A value of the current row; invalid when there is none.
+    QVariant ValorAtual(const QString &coluna) const;
+    // Makes the row whose key holds the value current and brings it into sight; false (and the
+    // current row unchanged) when no row shown holds it.
+    bool Posicionar(const QVariant &chave);
+    // Ticks or unticks a tick column in every row shown.
+    void MarcarTodas(const QString &coluna, bool marcado);
+
+    // Totals written from the rows shown, now and after each change of them: `escrever` sets
+    // the texts of its labels (one pass for several labels over a long list).
+    using Totais = std::function<void(const TProxyRowSet &linhas)>;
+    void AdicionarTotais(Totais escrever);
+    // One label and its text.
+    void AdicionarTotal(QLabel *rotulo, std::function<QString(const TProxyRowSet &linhas)> texto);
+    // A colour legend: a sample of each colour with its text, side by side or one under another.
+    QWidget *Legenda(const QList<QPair<QColor, QString>> &cores, Qt::Orientation orientacao, QWidget *pai);
+
+Q_SIGNALS:
+    // The rows shown changed (new rows, a filter, a refreshed row, a tick).
+    void LinhasAlteradas();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    // Runs a change that may move or drop the current row, then finds it again by its key.
+    void manterAtual(const std::function<void()> &mudanca);
+    void escreverTotais();
+    void tituloClicado(int secao);
+    void celulaClicada(const QModelIndex &indice);
+    void inverterMarcacao(const QModelIndex &indice);
+
+    QTableView *vlVisao;
+    RowSetModel *vlModelo;
+    TProxyRowSet *vlProxy;
+    QString vlChave;
+    QList<Totais> vlTotais;
+};

@@ -1,7 +1,5 @@
 #include "ui/ordenarcoluna.h"
 
-#include "data/rowsetmodel.h"
-
 QString ProximaOrdenacao(const QString &atual, const QString &campo)
 {
     // Blanks around the name keep it from matching inside a longer name.
@@ -21,21 +19,4 @@ QString ProximaOrdenacao(const QString &atual, const QString &campo)
             resto.remove(posicao, chave.size() + 1);
     }
     return chave + QLatin1Char(';') + resto;
-}
-
-void OrdenarColuna(RowSetModel &modelo, const QString &campo)
-{
-    modelo.DefinirIndexFieldNames(ProximaOrdenacao(modelo.IndexFieldNames(), campo));
-}
-
-void InverterCheck(RowSetModel &modelo, int linha, const QString &campo)
-{
-    const int linhaRowSet = modelo.LinhaDoRowSet(linha);
-    if (linhaRowSet < 0)
-        return;
-    const qint64 valor = modelo.rowSet().Inteiro(linhaRowSet, campo);
-    if (valor != 0 && valor != 1)
-        return;
-    modelo.rowSet().DefinirValor(linhaRowSet, campo, valor == 0 ? 1 : 0);
-    modelo.LinhaAlterada(linha);
 }

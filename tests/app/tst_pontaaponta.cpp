@@ -6,6 +6,7 @@
 #include "data/rowsetmodel.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "relogiofalso.h"
+#include "ui/proxyrowset.h"
 #include "servicomensagemgravador.h"
 
 #include <QApplication>

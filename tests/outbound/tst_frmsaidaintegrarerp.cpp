@@ -2,6 +2,7 @@
 #include "apoiosaida.h"
 #include "data/rowsetmodel.h"
 #include "outbound/frmsaidaintegrarerp.h"
+#include "ui/proxyrowset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,6 +171,36 @@ private Q_SLOTS:
         QTest::mouseClick(vlJanela->chkTodos, Qt::LeftButton);
         for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
             QCOMPARE(vlJanela->cdsSaidas->Valor(i, QStringLiteral("Ativo")).toInt(), 0);
+    }
+
+    // A click on a title sorts by that column, keeping the current order and the ticks; the
+    // tick column's title does not sort. A second tick by mouse on a ticked order unticks it.
+    void ordenarPeloTituloMantemAtualEMarcas()
+    {
+        abrir();
+        pesquisarTodas();
+        marcar(100007);
+        marcar(100005);
+        QCOMPARE(vlJanela->cdsSaidas->Valor(linhaDe(100005), QStringLiteral("Ativo")).toInt(), 1);
+        QHeaderView *titulos = vlJanela->dbgSaidas->horizontalHeader();
+        auto clicarTitulo = [&](const QString &coluna) {
+            const int secao = vlJanela->cdsSaidas->ColunaDoModelo(coluna);
+            QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(secao) + 5, 5));
+        };
+        clicarTitulo(QStringLiteral("Ativo"));
+        QCOMPARE(vlJanela->cdsSaidas->Ordem(), QStringList());
+        clicarTitulo(QStringLiteral("nmCliente"));
+        QCOMPARE(vlJanela->cdsSaidas->Ordem(), QStringList{QStringLiteral("nmCliente")});
+        for (int i = 1; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            QVERIFY(QString::localeAwareCompare(vlJanela->cdsSaidas->Valor(i - 1, QStringLiteral("nmCliente")).toString(),
+                                                vlJanela->cdsSaidas->Valor(i, QStringLiteral("nmCliente")).toString())
+                    <= 0);
+        QCOMPARE(vlJanela->cdsSaidas->Valor(vlJanela->dbgSaidas->currentIndex().row(), QStringLiteral("cdSaida")).toLongLong(), 100005);
+        QCOMPARE(vlJanela->cdsSaidas->Valor(linhaDe(100005), QStringLiteral("Ativo")).toInt(), 1);
+        QCOMPARE(vlJanela->cdsSaidas->Valor(linhaDe(100007), QStringLiteral("Ativo")).toInt(), 1);
+        marcar(100007);
+        QCOMPARE(vlJanela->cdsSaidas->Valor(linhaDe(100007), QStringLiteral("Ativo")).toInt(), 0);
+        QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros: %1").arg(vlJanela->cdsSaidas->rowCount()));
     }
 
     void falhaDaLiberacao_data()

@@ -4,6 +4,7 @@
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
+#include "ui/proxyrowset.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -263,10 +264,10 @@ private Q_SLOTS:
         vlJanela->cbbExibir->setCurrentText(exibir);
         vlJanela->cbbRota->setCurrentText(rota);
         QCOMPARE(vlJanela->cdsSaidas->rowCount(), todas);
-        QTEST(vlJanela->MontarFiltro(), "filtro");
+        QTEST(vlJanela->MontarFiltro().Texto(), "filtro");
         QTest::keyClick(vlPrincipal.get(), Qt::Key_F5);
-        QTEST(vlJanela->cdsSaidas->Filtro(), "filtro");
-        const QString filtro = vlJanela->cdsSaidas->Filtro();
+        QTEST(vlJanela->cdsSaidas->Filtro().Texto(), "filtro");
+        const QString filtro = vlJanela->cdsSaidas->Filtro().Texto();
         for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i) {
             const qint64 volumes = vlJanela->cdsSaidas->Valor(i, QStringLiteral("qtVolumes")).toLongLong();
             const qint64 expedicao = vlJanela->cdsSaidas->Valor(i, QStringLiteral("qtExpedicao")).toLongLong();
@@ -275,6 +276,24 @@ private Q_SLOTS:
             if (filtro.startsWith(QLatin1String("(qtVolumes = ")))
                 QCOMPARE(volumes, expedicao);
         }
+        QCOMPARE(vlJanela->lblTotalPedidos->text(), QStringLiteral("Total de Pedidos: %1").arg(vlJanela->cdsSaidas->rowCount()));
+    }
+
+    // The toolbar's search applies the filter chosen; the current order stays current while
+    // it is still listed, and the totals follow the orders listed.
+    void filtroMantemASaidaAtual()
+    {
+        abrir();
+        bipar(QStringLiteral("5000001"));
+        QCOMPARE(vlJanela->SaidaAtual(), 100001);
+        vlJanela->cbbExibir->setCurrentText(QStringLiteral("Pendentes"));
+        QTest::keyClick(vlPrincipal.get(), Qt::Key_F5);
+        QCOMPARE(vlJanela->SaidaAtual(), 100001);
+        QCOMPARE(vlJanela->lblTotalPedidos->text(), QStringLiteral("Total de Pedidos: %1").arg(vlJanela->cdsSaidas->rowCount()));
+        vlJanela->cbbExibir->setCurrentText(QStringLiteral("Em Expedição"));
+        QTest::keyClick(vlPrincipal.get(), Qt::Key_F5);
+        QCOMPARE(linhaDe(100001), -1);
+        QVERIFY(vlJanela->SaidaAtual() != 100001);
         QCOMPARE(vlJanela->lblTotalPedidos->text(), QStringLiteral("Total de Pedidos: %1").arg(vlJanela->cdsSaidas->rowCount()));
     }
 
@@ -298,7 +317,7 @@ private Q_SLOTS:
         const int coluna = vlJanela->cdsSaidas->ColunaDoModelo(QStringLiteral("qtVolumes"));
         QTest::mouseClick(vlJanela->dbgSaidas->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(vlJanela->dbgSaidas->horizontalHeader()->sectionViewportPosition(coluna) + 5, 5));
-        QCOMPARE(vlJanela->cdsSaidas->IndexFieldNames().trimmed().toLower(), QStringLiteral("qtvolumes"));
+        QCOMPARE(vlJanela->cdsSaidas->Ordem(), QStringList{QStringLiteral("qtVolumes")});
         for (int i = 1; i < vlJanela->cdsSaidas->rowCount(); ++i)
             QVERIFY(vlJanela->cdsSaidas->Valor(i - 1, QStringLiteral("qtVolumes")).toLongLong()
                     <= vlJanela->cdsSaidas->Valor(i, QStringLiteral("qtVolumes")).toLongLong());

@@ -2,6 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "transport/frmclientepesquisar.h"
 #include "transport/frmrotapesquisar.h"
+#include "ui/proxyrowset.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -42,6 +42,7 @@ private Q_SLOTS:
         rs.AdicionarLinha({1});
         rs.AdicionarLinha({5});
         RowSetModel modelo;
+        modelo.DefinirColunasMarcacao({QStringLiteral("Ativo")});
         modelo.DefinirRowSet(rs);
         QTableView grade;
         grade.setModel(&modelo);

@@ -1,6 +1,7 @@
 #include "data/rowsetmodel.h"
 #include "janelasteste.h"
 #include "ui/frmusuariopesquisar.h"
+#include "ui/proxyrowset.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +40,7 @@ private:
     {
         QList<int> lista;
         for (int i = 0; i < vlDialogo->cdsPesquisar->rowCount(); ++i)
-            lista << int(vlDialogo->cdsPesquisar->rowSet().Inteiro(i, QStringLiteral("cdUsuario")));
+            lista << vlDialogo->cdsPesquisar->Valor(i, QStringLiteral("cdUsuario")).toInt();
         return lista;
     }
 
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(titulos(), (QStringList{QStringLiteral("Código"), QStringLiteral("Usuário"), QStringLiteral("Status"),
                                          QStringLiteral("Perfil")}));
         // The password never reaches the dialog.
-        QCOMPARE(vlDialogo->cdsPesquisar->rowSet().IndiceColuna(QStringLiteral("Senha")), -1);
+        QCOMPARE(vlDialogo->cdsPesquisar->Modelo()->rowSet().IndiceColuna(QStringLiteral("Senha")), -1);
 
         pesquisar(QStringLiteral("silva lima"));
         QCOMPARE(codigos(), QList<int>());

@@ -3,6 +3,7 @@
 #include "log/errovexo.h"
 #include "servicomensagemgravador.h"
 #include "ui/exportarplanilha.h"
+#include "ui/proxyrowset.h"
 #include "util/servicoarquivo.h"
 
 #include <QDir>
@@ -54,12 +55,17 @@ RowSet clientes()
     return rs;
 }
 
-// The grid of a list window over the rows.
-std::unique_ptr<RowSetModel> grade(const RowSet &linhas)
+// The grid of a list window over the rows: the model and what the grid shows of it.
+struct Grade
 {
-    auto modelo = std::make_unique<RowSetModel>();
-    modelo->DefinirRowSet(linhas);
-    return modelo;
+    RowSetModel modelo;
+    TProxyRowSet proxy{&modelo};
+};
+std::unique_ptr<Grade> grade(const RowSet &linhas)
+{
+    auto nova = std::make_unique<Grade>();
+    nova->modelo.DefinirRowSet(linhas);
+    return nova;
 }
 
 QStringList linhasDoArquivo(const QString &caminho)
@@ -84,7 +90,7 @@ private Q_SLOTS:
 
     void documentoLinhaALinha()
     {
-        const QStringList doc = DocumentoPlanilha(*grade(clientes()));
+        const QStringList doc = DocumentoPlanilha(grade(clientes())->proxy);
         const QStringList esperado{
             "<?xml version=\"1.0\"?>",
             "<ss:Workbook",
@@ -126,11 +132,11 @@ private Q_SLOTS:
         RowSet linhas = clientes();
         linhas.AdicionarLinha({1, 300, QStringLiteral("Atacado Zeta"), QDateTime(QDate(2024, 2, 2), QTime(9, 0)), 5.0,
                                false, QTime(9, 0), 97});
-        auto modelo = grade(linhas);
-        modelo->DefinirIndexFieldNames(QStringLiteral("nmCliente"));
-        modelo->DefinirFiltro(QStringLiteral("(Peso > 10)"));
+        auto mostrada = grade(linhas);
+        mostrada->proxy.DefinirOrdem({QStringLiteral("nmCliente")});
+        mostrada->proxy.DefinirFiltro(CondicaoFiltro::Valor(QStringLiteral("Peso"), CondicaoFiltro::Operador::Maior, 10));
 
-        const QStringList doc = DocumentoPlanilha(*modelo);
+        const QStringList doc = DocumentoPlanilha(mostrada->proxy);
 
         // The first cell of each row after the titles: the customer code.
         QStringList codigos;
@@ -148,14 +154,14 @@ private Q_SLOTS:
         rs.AdicionarColuna(coluna("Ativo", QMetaType::Int));
         rs.AdicionarColuna(coluna("Remover", QMetaType::Int));
         rs.AdicionarLinha({1, 0});
-        const QStringList doc = DocumentoPlanilha(*grade(rs));
+        const QStringList doc = DocumentoPlanilha(grade(rs)->proxy);
         const int inicio = int(doc.indexOf(QStringLiteral("<ss:Table>")));
         QCOMPARE(doc.mid(inicio, 6), (QStringList{"<ss:Table>", "<ss:Row>", "</ss:Row>", "<ss:Row>", "</ss:Row>", "</ss:Table>"}));
     }
 
     void rowSetFechadoDaSoOsEstilos()
     {
-        const QStringList doc = DocumentoPlanilha(*grade(RowSet()));
+        const QStringList doc = DocumentoPlanilha(grade(RowSet())->proxy);
         QCOMPARE(doc.size(), 11);
         QCOMPARE(doc.at(9), QStringLiteral("</ss:Styles>"));
         QCOMPARE(doc.at(10), QStringLiteral("</ss:Workbook>"));
@@ -167,15 +173,15 @@ private Q_SLOTS:
         ArquivoRespondido arquivos;
         ServicoMensagemGravador mensagens;
 
-        ExportarPlanilha(*grade(clientes()), arquivos, mensagens); // cancelled
+        ExportarPlanilha(grade(clientes())->proxy, arquivos, mensagens); // cancelled
         QCOMPARE(arquivos.pedidos, QStringList{QStringLiteral("Exportar Consulta|Planilha Excel|*.xls|xls")});
         QVERIFY(mensagens.mensagens.isEmpty());
 
         arquivos.resposta = dir.filePath(QStringLiteral("clientes.xls"));
-        ExportarPlanilha(*grade(clientes()), arquivos, mensagens);
+        ExportarPlanilha(grade(clientes())->proxy, arquivos, mensagens);
         QCOMPARE(mensagens.Textos(), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
         QCOMPARE(mensagens.mensagens.first().titulo, QStringLiteral("Sucesso"));
-        QStringList esperado = DocumentoPlanilha(*grade(clientes()));
+        QStringList esperado = DocumentoPlanilha(grade(clientes())->proxy);
         esperado << QString(); // every line ends with CR LF
         QCOMPARE(linhasDoArquivo(arquivos.resposta), esperado);
     }
@@ -186,7 +192,7 @@ private Q_SLOTS:
         ArquivoRespondido arquivos;
         arquivos.resposta = dir.filePath(QStringLiteral("pasta-que-nao-existe/clientes.xls"));
         ServicoMensagemGravador mensagens;
-        QVERIFY_THROWS_EXCEPTION(ErroVexo, ExportarPlanilha(*grade(clientes()), arquivos, mensagens));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, ExportarPlanilha(grade(clientes())->proxy, arquivos, mensagens));
         QVERIFY(mensagens.mensagens.isEmpty());
     }
 
@@ -197,7 +203,7 @@ private Q_SLOTS:
             QSKIP("LibreOffice não está instalado: a planilha não foi aberta por um programa de planilhas.");
         QTemporaryDir dir;
         const QString xls = dir.filePath(QStringLiteral("clientes.xls"));
-        GravarPlanilha(xls, DocumentoPlanilha(*grade(clientes())));
+        GravarPlanilha(xls, DocumentoPlanilha(grade(clientes())->proxy));
 
         QProcess soffice;
         soffice.setWorkingDirectory(dir.path());

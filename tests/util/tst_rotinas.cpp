@@ -3,6 +3,7 @@
 #include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "ui/ordenarcoluna.h"
+#include "ui/proxyrowset.h"
 #include "util/codigoendereco.h"
 #include "util/criptografia.h"
 #include "util/datas.h"
@@ -37,11 +38,11 @@ RowSet saidas()
     return rs;
 }
 
-QList<int> codigos(const RowSetModel &modelo)
+QList<int> codigos(const TProxyRowSet &grade)
 {
     QList<int> lista;
-    for (int i = 0; i < modelo.rowSet().QuantidadeLinhas(); ++i)
-        lista << int(modelo.rowSet().Inteiro(i, QStringLiteral("cdSaida")));
+    for (int i = 0; i < grade.rowCount(); ++i)
+        lista << grade.Valor(i, QStringLiteral("cdSaida")).toInt();
     return lista;
 }
 } // namespace
@@ -79,26 +80,35 @@ private Q_SLOTS:
     {
         RowSetModel modelo;
         modelo.DefinirRowSet(saidas());
-        OrdenarColuna(modelo, QStringLiteral("cdSaida"));
-        QCOMPARE(codigos(modelo), (QList<int>{10, 20, 30, 40}));
-        OrdenarColuna(modelo, QStringLiteral("cdSaidaStatus"));
-        QCOMPARE(modelo.IndexFieldNames(), QStringLiteral(" cdSaidaStatus ; cdSaida "));
-        QCOMPARE(codigos(modelo), (QList<int>{20, 30, 10, 40}));
-        OrdenarColuna(modelo, QStringLiteral("nmCliente"));
-        QCOMPARE(codigos(modelo), (QList<int>{20, 10, 40, 30})); // NULL first, accents by the locale
+        TProxyRowSet grade(&modelo);
+        grade.OrdenarPor(QStringLiteral("cdSaida"));
+        QCOMPARE(codigos(grade), (QList<int>{10, 20, 30, 40}));
+        grade.OrdenarPor(QStringLiteral("cdSaidaStatus"));
+        QCOMPARE(grade.Ordem(), (QStringList{QStringLiteral("cdSaidaStatus"), QStringLiteral("cdSaida")}));
+        QCOMPARE(codigos(grade), (QList<int>{20, 30, 10, 40}));
+        grade.OrdenarPor(QStringLiteral("nmCliente"));
+        QCOMPARE(codigos(grade), (QList<int>{20, 10, 40, 30})); // NULL first, accents by the locale
         // New rows keep the order chosen.
         modelo.DefinirRowSet(saidas());
-        QCOMPARE(codigos(modelo), (QList<int>{20, 10, 40, 30}));
+        QCOMPARE(codigos(grade), (QList<int>{20, 10, 40, 30}));
     }
 
     void inverterCheck()
     {
         RowSetModel modelo;
+        modelo.DefinirColunasMarcacao({QStringLiteral("Ativo")});
         modelo.DefinirRowSet(saidas());
-        InverterCheck(modelo, 0, QStringLiteral("Ativo"));
-        InverterCheck(modelo, 1, QStringLiteral("Ativo"));
-        InverterCheck(modelo, 2, QStringLiteral("Ativo"));
-        InverterCheck(modelo, -1, QStringLiteral("Ativo")); // no current row
+        const int ativo = modelo.ColunaDoModelo(QStringLiteral("Ativo"));
+        // What a click or the space bar does: the opposite of the tick state shown.
+        auto inverter = [&](int linha) {
+            const QModelIndex indice = modelo.index(linha, ativo);
+            return modelo.setData(indice, indice.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+                                  Qt::CheckStateRole);
+        };
+        QVERIFY(inverter(0));
+        QVERIFY(inverter(1));
+        QVERIFY(!inverter(2)); // neither 0 nor 1: no tick to invert
+        QVERIFY(!modelo.setData(modelo.index(-1, ativo), Qt::Checked, Qt::CheckStateRole)); // no current row
         QCOMPARE(modelo.rowSet().Inteiro(0, QStringLiteral("Ativo")), 1);
         QCOMPARE(modelo.rowSet().Inteiro(1, QStringLiteral("Ativo")), 0);
         QCOMPARE(modelo.rowSet().Inteiro(2, QStringLiteral("Ativo")), 7);
