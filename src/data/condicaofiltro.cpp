@@ -86,7 +86,7 @@ bool avaliar(const Ligado &no, const RowSet &linhas, int linha)
         const QVariant b = no.tipo == No::Tipo::Valor ? no.valores.at(0) : linhas.Valor(linha, no.outra);
         if (a.isNull() || b.isNull())
             return false;
-        return atende(no.operador, RowSetModel::CompararValores(a, b));
+        return atende(no.operador, RowSet::CompararValores(a, b));
     }
     case No::Tipo::Texto:
         return no.teste(linhas, linha);
@@ -95,7 +95,7 @@ bool avaliar(const Ligado &no, const RowSet &linhas, int linha)
         if (a.isNull())
             return false;
         for (const QVariant &item : no.valores) {
-            if (!item.isNull() && RowSetModel::CompararValores(a, item) == 0)
+            if (!item.isNull() && RowSet::CompararValores(a, item) == 0)
                 return true;
         }
         return false;

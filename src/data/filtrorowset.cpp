@@ -220,7 +220,7 @@ bool avaliar(const No &no, const Contexto &contexto, int linha)
             return false;
         for (qsizetype i = 1; i < no.operandos.size(); ++i) {
             const QVariant item = valorDe(no.operandos[i], contexto, linha);
-            if (!item.isNull() && RowSetModel::CompararValores(valor, item) == 0)
+            if (!item.isNull() && RowSet::CompararValores(valor, item) == 0)
                 return true;
         }
         return false;
@@ -230,7 +230,7 @@ bool avaliar(const No &no, const Contexto &contexto, int linha)
         const QVariant b = valorDe(no.operandos[1], contexto, linha);
         if (a.isNull() || b.isNull())
             return false;
-        const int c = RowSetModel::CompararValores(a, b);
+        const int c = RowSet::CompararValores(a, b);
         if (no.operador == QLatin1String("="))
             return c == 0;
         if (no.operador == QLatin1String("<>"))

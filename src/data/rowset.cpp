@@ -1,6 +1,5 @@
 #include "data/rowset.h"
 
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 
 #include <QSqlField>
@@ -106,7 +105,7 @@ int RowSet::Localizar(const QString &coluna, const QVariant &valor) const
 {
     const int indice = IndiceObrigatorio(coluna);
     for (int i = 0; i < QuantidadeLinhas(); ++i) {
-        if (RowSetModel::CompararValores(vlLinhas.at(i).at(indice), valor) == 0)
+        if (RowSet::CompararValores(vlLinhas.at(i).at(indice), valor) == 0)
             return i;
     }
     return -1;
@@ -124,10 +123,45 @@ void RowSet::Ordenar(const QString &nomes)
         return;
     std::stable_sort(vlLinhas.begin(), vlLinhas.end(), [&chaves](const QList<QVariant> &a, const QList<QVariant> &b) {
         for (const int coluna : chaves) {
-            const int c = RowSetModel::CompararValores(a.at(coluna), b.at(coluna));
+            const int c = RowSet::CompararValores(a.at(coluna), b.at(coluna));
             if (c != 0)
                 return c < 0;
         }
         return false;
     });
+}
+
+int RowSet::CompararValores(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (EhNumero(a) && EhNumero(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int ta = a.metaType().id();
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && ta == b.metaType().id()) {
+        const QDateTime x = ParaDataHora(a);
+        const QDateTime y = ParaDataHora(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::localeAwareCompare(a.toString(), b.toString());
+}
+
+bool RowSet::EhNumero(const QVariant &valor)
+{
+    switch (valor.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -68,6 +68,10 @@ public:
     void Ordenar(const QString &nomes);
 
     static QDateTime ParaDataHora(const QVariant &valor);
+    // The order of two values of a column: NULL first, numbers by value, then dates, then texts.
+    static int CompararValores(const QVariant &a, const QVariant &b);
+    // Whether a value is held as a number (integer or floating point).
+    static bool EhNumero(const QVariant &valor);
 
 private:
     QList<ColunaRowSet> vlColunas;

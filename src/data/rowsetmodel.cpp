@@ -1,28 +1,10 @@
 #include "data/rowsetmodel.h"
 
-
 #include <QLocale>
 
 #include <algorithm>
 
 namespace {
-
-bool ehNumero(const QVariant &valor)
-{
-    switch (valor.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::Long:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool ehFormatoData(const QString &formato)
 {
@@ -76,7 +58,7 @@ void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, 
     QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
     QList<int> antigas;
     for (int i = 0; i < linhas.size(); ++i) {
-        if (CompararValores(linhas.at(i).at(coluna), valor) == 0)
+        if (RowSet::CompararValores(linhas.at(i).at(coluna), valor) == 0)
             antigas.append(i);
     }
     const qsizetype trocadas = qMin(antigas.size(), chegadas.size());
@@ -117,29 +99,12 @@ int RowSetModel::Localizar(const QString &coluna, const QVariant &valor) const
 {
     const int indice = vlRowSet.IndiceObrigatorio(coluna);
     for (int i = 0; i < vlRowSet.QuantidadeLinhas(); ++i) {
-        if (CompararValores(vlRowSet.Valor(i, indice), valor) == 0)
+        if (RowSet::CompararValores(vlRowSet.Valor(i, indice), valor) == 0)
             return i;
     }
     return -1;
 }
 
-int RowSetModel::CompararValores(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull() ? 0 : (a.isNull() ? -1 : 1);
-    if (ehNumero(a) && ehNumero(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    const int ta = a.metaType().id();
-    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && ta == b.metaType().id()) {
-        const QDateTime x = RowSet::ParaDataHora(a);
-        const QDateTime y = RowSet::ParaDataHora(b);
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    return QString::localeAwareCompare(a.toString(), b.toString());
-}
 
 void RowSetModel::LinhaAlterada(int linha)
 {
@@ -268,7 +233,7 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
         return role == Qt::BackgroundRole ? cor : QColor(Qt::black);
     }
     case Qt::TextAlignmentRole:
-        if (ehNumero(valor))
+        if (RowSet::EhNumero(valor))
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
@@ -300,7 +265,7 @@ QString RowSetModel::FormatarValor(const QVariant &valor, const QString &formato
         return momento.time() == QTime(0, 0) ? momento.toString(QStringLiteral("dd/MM/yyyy"))
                                              : momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    if (!ehNumero(valor))
+    if (!RowSet::EhNumero(valor))
         return valor.toString();
 
     QLocale local;

@@ -68,8 +68,6 @@ public:
     // "dd/mm/yyyy hh:nn"); numbers without a format show no thousands separator for integers
     // and none of the decimals of real numbers.
     static QString FormatarValor(const QVariant &valor, const QString &formato);
-    // The order of two values of a column: NULL first, numbers by value, then dates, then texts.
-    static int CompararValores(const QVariant &a, const QVariant &b);
 
 private:
     void mapearColunas();

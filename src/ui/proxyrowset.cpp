@@ -97,7 +97,7 @@ bool TProxyRowSet::lessThan(const QModelIndex &esquerda, const QModelIndex &dire
     const int a = vlModelo->LinhaDoRowSet(esquerda.row());
     const int b = vlModelo->LinhaDoRowSet(direita.row());
     for (const int coluna : vlChaves) {
-        const int ordem = RowSetModel::CompararValores(linhas.Valor(a, coluna), linhas.Valor(b, coluna));
+        const int ordem = RowSet::CompararValores(linhas.Valor(a, coluna), linhas.Valor(b, coluna));
         if (ordem != 0)
             return ordem < 0;
     }
@@ -131,7 +131,7 @@ int TProxyRowSet::Localizar(const QString &coluna, const QVariant &valor) const
     const RowSet &linhas = vlModelo->rowSet();
     const int indice = linhas.IndiceObrigatorio(coluna);
     for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
-        if (RowSetModel::CompararValores(linhas.Valor(i, indice), valor) == 0 && mostrada(i)) {
+        if (RowSet::CompararValores(linhas.Valor(i, indice), valor) == 0 && mostrada(i)) {
             const int linhaModelo = vlModelo->LinhaDoModelo(i);
             if (linhaModelo >= 0)
                 return mapFromSource(vlModelo->index(linhaModelo, 0)).row();

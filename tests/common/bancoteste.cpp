@@ -167,3 +167,15 @@ void BancoTeste::Desconectar()
 {
     vlDm.reset();
 }
+
+void BancoTeste::DerrubarConexoes()
+{
+    const QString nome = QStringLiteral("bancoTesteDerrubar");
+    {
+        QSqlDatabase db = conexaoPg(nome, vlBancoPg);
+        QSqlQuery(db).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+}

@@ -34,6 +34,9 @@ public:
     QString ArquivoLog() const;
     // The lines of today's log file (decoded from Windows-1252).
     QStringList LinhasLog() const;
+    // PostgreSQL: the server ends every other connection to the test database, as a restart
+    // does (the program's connections are lost).
+    void DerrubarConexoes();
 
 private:
     void criarSqlite(bool comDemo);

@@ -39,18 +39,6 @@ struct ServidorMudo
     }
 };
 
-// Ends every other server connection to the test database, as a server restart does.
-void derrubarConexoes()
-{
-    QSqlDatabase outra = QSqlDatabase::cloneDatabase(dmPrincipal->cntPrincipal(), QStringLiteral("administrador"));
-    if (outra.open())
-        QSqlQuery(outra).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                             "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
-    outra.close();
-    outra = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("administrador"));
-}
-
 } // namespace
 
 class TstDmPrincipal : public QObject
@@ -177,7 +165,7 @@ private Q_SLOTS:
         TdmPrincipal::SegundosReconexao = 2;
         auto consultar = [] { return dmPrincipal->ExecuteScalar(QStringLiteral("select count(*) from TbModulo"), 0, {}).toInt(); };
 
-        derrubarConexoes();
+        vlBanco->DerrubarConexoes();
         QCOMPARE(MensagemDe(consultar), MensagemSemConexao);
         QCOMPARE(avisos, QList<bool>());
 

@@ -173,11 +173,7 @@ private Q_SLOTS:
         bipar(QStringLiteral("5000001"));
         QCOMPARE(erros(), QStringList());
         if (vlTipo == TipoBancoTeste::Postgres) {
-            QSqlDatabase outra = QSqlDatabase::cloneDatabase(dmPrincipal->cntPrincipal(), QStringLiteral("administrador"));
-            QVERIFY(outra.open());
-            QSqlQuery(outra).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                                 "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
-            outra.close();
+            vlBanco->DerrubarConexoes();
         } else {
             dmPrincipal->cntPrincipal().close();
         }
