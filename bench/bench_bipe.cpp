@@ -22,6 +22,7 @@
 #include "ui/servicosomqt.h"
 #include "ui/servicourlqt.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QFileInfo>
@@ -137,6 +138,10 @@ int main(int argc, char **argv)
             for (const qint64 volumes : {qint64(0), grande}) {
                 const QString dir = pasta + QStringLiteral("/%1-%2").arg(banco.toLower(),
                                                                        volumes ? QString::number(volumes) : QStringLiteral("demo"));
+                // The demo is made again on every run (its few waiting volumes are used up by one run);
+                // the large warehouse has enough for many runs and takes minutes to make.
+                if (volumes == 0)
+                    QDir(dir).removeRecursively();
                 if (banco == QLatin1String("PostgreSQL"))
                     prepararPostgres(dir, volumes);
                 else if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))

@@ -172,6 +172,10 @@ CREATE TABLE tbSaidaVolume (
 );
 CREATE UNIQUE INDEX ixVolumeSaidaNumero ON tbSaidaVolume (cdSaida, nrVolume);
 CREATE INDEX ixVolumeStatus ON tbSaidaVolume (cdVolumeStatus, cdSaida);
+-- The volumes not yet gone with a truck, by order: the registration window's list counts them
+-- order by order without sorting the warehouse's open volumes. A statement reaches it only with
+-- this same condition in its WHERE.
+CREATE INDEX ixVolumeAberto ON tbSaidaVolume (cdSaida, cdVolumeStatus) WHERE cdVolumeStatus >= 1 AND cdVolumeStatus <= 7;
 CREATE INDEX ixVolumeCaixa ON tbSaidaVolume (cdCaixa);
 
 CREATE TABLE tbSaidaVolumeProduto (

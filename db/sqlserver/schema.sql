@@ -249,6 +249,13 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixVolumeStatus')
 CREATE INDEX ixVolumeStatus ON dbo.tbSaidaVolume (cdVolumeStatus, cdSaida);
 GO
 
+-- The volumes not yet gone with a truck, by order: the registration window's list counts them
+-- order by order without sorting the warehouse's open volumes. A statement reaches it only with
+-- this same condition in its WHERE.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixVolumeAberto')
+CREATE INDEX ixVolumeAberto ON dbo.tbSaidaVolume (cdSaida, cdVolumeStatus) WHERE cdVolumeStatus >= 1 AND cdVolumeStatus <= 7;
+GO
+
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixVolumeCaixa')
 CREATE INDEX ixVolumeCaixa ON dbo.tbSaidaVolume (cdCaixa);
 GO

@@ -25,8 +25,10 @@ public:
     // The column holds one of the values.
     static CondicaoFiltro Em(const QString &coluna, const QList<QVariant> &valores);
 
-    // A condition written in the grids' filter-text language (FiltroRowSet), for the lists
-    // whose filter comes as a text. Raises ErroVexo on a text it cannot read.
+    // A condition written in the grids' filter-text language, for the lists whose filter comes
+    // as a text: "(qtVolumes > qtExpedicao) and (cdRota = 12)", "(Ativo = 1) and (cdSaidaStatus
+    // in (4, 5, 6))", "not (...)"; operands are column names, numbers or texts in single quotes.
+    // Raises ErroVexo on a text it cannot read.
     static CondicaoFiltro DeTexto(const QString &texto);
 
     // An empty side leaves the other one as it is.
@@ -35,13 +37,14 @@ public:
     CondicaoFiltro Nao() const;
 
     bool Vazia() const { return !vlRaiz; }
-    // The condition written as the grids' filter texts are (see FiltroRowSet), for logs and
+    // The condition written as the grids' filter texts are (DeTexto reads it back), for logs and
     // messages: "(qtVolumes > qtExpedicao) and (cdRota = 1)"; empty for the empty condition.
     QString Texto() const;
 
     // The test of one row of a row set with the columns this one was bound to.
     using Predicado = std::function<bool(const RowSet &linhas, int linha)>;
-    // Binds the names to the row set's columns; raises ErroVexo naming a column it lacks.
+    // Binds the names to the row set's columns; raises ErroVexo naming a column it lacks ("Filtro
+    // inválido: o campo '...' não existe nesta lista.").
     Predicado Preparar(const RowSet &linhas) const;
 
     struct No;

@@ -18,10 +18,12 @@ QString Dialeto::CriarTabela(const QString &nome, const QString &colunas) const
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\n%2\n)").arg(NomeObjeto(nome), colunas);
 }
 
-QString Dialeto::CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas) const
+QString Dialeto::CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas,
+                             const QString &filtro) const
 {
-    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-        .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nome, NomeObjeto(tabela), colunas);
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)%5")
+        .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nome, NomeObjeto(tabela), colunas,
+             filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro);
 }
 
 std::unique_ptr<Dialeto> Dialeto::Para(TipoProvedor tipo)

@@ -116,7 +116,10 @@ public:
     // The statement that creates a table (the column lines given) or an index when it is absent,
     // without its final ";".
     virtual QString CriarTabela(const QString &nome, const QString &colunas) const;
-    virtual QString CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas) const;
+    // `filtro`, when given, makes a partial index: only the rows it selects (simple comparisons of
+    // a column with constants, joined by AND, the form every database takes).
+    virtual QString CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas,
+                                const QString &filtro) const;
     // The line after each statement of a script for the database's own tools (empty: none).
     virtual QString FimDeLote() const { return {}; }
     // A date and time literal of the demo rows, written 'yyyy-MM-dd HH:mm:ss.zzz'.

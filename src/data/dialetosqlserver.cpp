@@ -138,10 +138,11 @@ QString DialetoSqlServer::CriarTabela(const QString &nome, const QString &coluna
 }
 
 QString DialetoSqlServer::CriarIndice(const QString &nome, bool unico, const QString &tabela,
-                                      const QString &colunas) const
+                                      const QString &colunas, const QString &filtro) const
 {
-    return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = '%1')\nCREATE %2INDEX %1 ON %3 (%4)")
-        .arg(nome, unico ? QStringLiteral("UNIQUE ") : QString(), NomeObjeto(tabela), colunas);
+    return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = '%1')\nCREATE %2INDEX %1 ON %3 (%4)%5")
+        .arg(nome, unico ? QStringLiteral("UNIQUE ") : QString(), NomeObjeto(tabela), colunas,
+             filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro);
 }
 
 QString DialetoSqlServer::LiteralDataHora(const QString &literal) const

@@ -34,7 +34,8 @@ public:
     QString NomeObjeto(const QString &nome) const override { return QStringLiteral("dbo.") + nome; }
     QString ColunaAnulavel() const override { return QStringLiteral("NULL"); }
     QString CriarTabela(const QString &nome, const QString &colunas) const override;
-    QString CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas) const override;
+    QString CriarIndice(const QString &nome, bool unico, const QString &tabela, const QString &colunas,
+                        const QString &filtro) const override;
     QString FimDeLote() const override { return QStringLiteral("GO"); }
     // The ISO 8601 form ('2026-01-10T08:00:00.000'), which DATETIME reads the same way under any
     // session language; 'yyyy-MM-dd HH:mm:ss' follows the language's date order.

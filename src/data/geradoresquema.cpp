@@ -99,7 +99,7 @@ TGeradorEsquema::TGeradorEsquema(const Dialeto &dialeto) : vlDialeto(dialeto)
 QString TGeradorEsquema::TraduzirTabelas(const QString &descricao, const QString &origem) const
 {
     static const QRegularExpression inicioTabela(QStringLiteral("^CREATE TABLE (\\w+) \\($"));
-    static const QRegularExpression indice(QStringLiteral("^CREATE (UNIQUE )?INDEX (\\w+) ON (\\w+) \\(([^()]+)\\);$"));
+    static const QRegularExpression indice(QStringLiteral("^CREATE (UNIQUE )?INDEX (\\w+) ON (\\w+) \\(([^()]+)\\)(?: WHERE (.+))?;$"));
     const QStringList linhas = descricao.split(QLatin1Char('\n'));
     const QString fimDeLote = vlDialeto.FimDeLote();
     QStringList saida;
@@ -141,7 +141,8 @@ QString TGeradorEsquema::TraduzirTabelas(const QString &descricao, const QString
                 recusar(origem, inicio + 1, QStringLiteral("tabela sem o \");\" que a fecha"), linha);
             acrescentar(vlDialeto.CriarTabela(tabela.captured(1), colunas.join(QStringLiteral(",\n"))));
         } else if (const QRegularExpressionMatch m = indice.match(linha); m.hasMatch()) {
-            acrescentar(vlDialeto.CriarIndice(m.captured(2), !m.captured(1).isEmpty(), m.captured(3), m.captured(4)));
+            acrescentar(vlDialeto.CriarIndice(m.captured(2), !m.captured(1).isEmpty(), m.captured(3), m.captured(4),
+                                              m.captured(5)));
         } else {
             recusar(origem, i + 1, QStringLiteral("nem tabela, nem índice, nem comentário"), linha);
         }

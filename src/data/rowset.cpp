@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 RowSet RowSet::DeConsulta(QSqlQuery &consulta)
 {
@@ -63,8 +65,7 @@ qint64 RowSet::Inteiro(int linha, const QString &nome) const
 
 double RowSet::Real(int linha, const QString &nome) const
 {
-    const QVariant v = Valor(linha, nome);
-    return v.isNull() ? 0.0 : v.toDouble();
+    return ParaReal(Valor(linha, nome));
 }
 
 QString RowSet::Texto(int linha, const QString &nome) const
@@ -83,22 +84,97 @@ void RowSet::DefinirValor(int linha, const QString &nome, const QVariant &valor)
     vlLinhas[linha][IndiceObrigatorio(nome)] = valor;
 }
 
-QDateTime RowSet::ParaDataHora(const QVariant &valor)
+namespace {
+
+// Reads "yyyy-MM-dd", optionally followed by " HH:mm", ":ss" and a fraction (or with a "T"
+// between date and time): the forms the databases hand dates over in as text. Anything else
+// (a zone suffix, other separators) is left to Qt's parser.
+bool lerDataHoraIso(QStringView texto, QDate &data, QTime &hora)
+{
+    auto numero = [&texto](qsizetype inicio, qsizetype digitos, int &valor) {
+        if (inicio + digitos > texto.size())
+            return false;
+        valor = 0;
+        for (qsizetype i = inicio; i < inicio + digitos; ++i) {
+            const char16_t c = texto.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            valor = valor * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int ano, mes, dia, h = 0, m = 0, seg = 0, ms = 0;
+    if (!numero(0, 4, ano) || texto.size() < 10 || texto.at(4) != u'-' || !numero(5, 2, mes) || texto.at(7) != u'-'
+        || !numero(8, 2, dia))
+        return false;
+    qsizetype fim = 10;
+    if (texto.size() > 10) {
+        if ((texto.at(10) != u' ' && texto.at(10) != u'T') || !numero(11, 2, h) || texto.size() < 16
+            || texto.at(13) != u':' || !numero(14, 2, m))
+            return false;
+        fim = 16;
+        if (texto.size() > 16) {
+            if (texto.at(16) != u':' || !numero(17, 2, seg))
+                return false;
+            fim = 19;
+            if (texto.size() > 19) {
+                if (texto.at(19) != u'.')
+                    return false;
+                // Milliseconds from the first three digits of any fraction.
+                qsizetype i = 20;
+                int peso = 100;
+                for (; i < texto.size() && texto.at(i).isDigit(); ++i) {
+                    ms += (texto.at(i).unicode() - u'0') * peso;
+                    peso /= 10;
+                }
+                fim = i;
+            }
+        }
+    }
+    if (fim != texto.size())
+        return false;
+    data = QDate(ano, mes, dia);
+    hora = QTime(h, m, seg, ms);
+    return data.isValid() && hora.isValid();
+}
+
+} // namespace
+
+bool RowSet::PartesDataHora(const QVariant &valor, QDate &data, QTime &hora)
 {
     if (valor.isNull())
-        return {};
-    if (valor.metaType().id() == QMetaType::QDateTime)
-        return valor.toDateTime();
-    if (valor.metaType().id() == QMetaType::QDate)
-        return valor.toDate().startOfDay();
-    const QString texto = valor.toString().trimmed();
-    for (const char *formato : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
-                                "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
-        const QDateTime momento = QDateTime::fromString(texto, QString::fromLatin1(formato));
-        if (momento.isValid())
-            return momento;
+        return false;
+    switch (valor.metaType().id()) {
+    case QMetaType::QDateTime: {
+        const QDateTime momento = valor.toDateTime();
+        data = momento.date();
+        hora = momento.time();
+        return momento.isValid();
     }
-    return QDateTime::fromString(texto, Qt::ISODateWithMs);
+    case QMetaType::QDate:
+        data = valor.toDate();
+        hora = QTime(0, 0);
+        return data.isValid();
+    case QMetaType::QString:
+        if (lerDataHoraIso(QStringView(valor.toString()).trimmed(), data, hora))
+            return true;
+        break;
+    default:
+        break;
+    }
+    const QDateTime momento = QDateTime::fromString(valor.toString().trimmed(), Qt::ISODateWithMs);
+    data = momento.date();
+    hora = momento.time();
+    return momento.isValid();
+}
+
+QDateTime RowSet::ParaDataHora(const QVariant &valor)
+{
+    if (!valor.isNull() && valor.metaType().id() == QMetaType::QDateTime)
+        return valor.toDateTime();
+    QDate data;
+    QTime hora;
+    return PartesDataHora(valor, data, hora) ? QDateTime(data, hora) : QDateTime();
 }
 
 int RowSet::Localizar(const QString &coluna, const QVariant &valor) const
@@ -111,40 +187,171 @@ int RowSet::Localizar(const QString &coluna, const QVariant &valor) const
     return -1;
 }
 
+namespace {
+
+// Numbers read by the type they are held in: QVariant's general conversion costs more than the
+// comparison itself, and a sort or a search of tens of thousands of rows makes millions of them.
+bool ehInteiro(int tipo)
+{
+    switch (tipo) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: // PostgreSQL's driver hands some whole numbers over as unsigned
+        return true;
+    default:
+        return false;
+    }
+}
+
+qint64 inteiro(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong *>(v.constData());
+    default: return v.toLongLong();
+    }
+}
+
+double real(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::Double: return *static_cast<const double *>(v.constData());
+    default: return v.toDouble();
+    }
+}
+
+} // namespace
+
 void RowSet::Ordenar(const QString &nomes)
 {
-    QList<int> chaves;
+    // Each key is compared as CompararValores compares it, but first copied out of the rows into
+    // one flat list per key: the sort then reads neighbouring memory instead of a row apiece, and
+    // compares whole numbers. A column holding anything but numbers becomes ranks: its distinct
+    // values are few next to the rows (the customers of tens of thousands of orders), so the
+    // costly comparison of texts is made among them only. NULL comes first.
+    struct Chave
+    {
+        QList<qint64> inteiros; // whole numbers, or ranks
+        QList<double> reais;    // when the column holds fractions
+    };
+    constexpr qint64 nuloInteiro = std::numeric_limits<qint64>::min();
+    const double nuloReal = -std::numeric_limits<double>::infinity();
+    QList<int> colunas;
     for (const QString &nome : nomes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int coluna = IndiceColuna(nome.trimmed());
         if (coluna >= 0)
-            chaves.append(coluna);
+            colunas.append(coluna);
+    }
+    // One walk over the rows for every key.
+    QList<QList<QVariant>> celulas(colunas.size());
+    for (QList<QVariant> &valores : celulas)
+        valores.reserve(vlLinhas.size());
+    for (const QList<QVariant> &linha : std::as_const(vlLinhas)) {
+        for (qsizetype k = 0; k < colunas.size(); ++k)
+            celulas[k].append(linha.at(colunas.at(k)));
+    }
+    QList<Chave> chaves;
+    for (const QList<QVariant> &valores : std::as_const(celulas)) {
+        bool soInteiros = true;
+        bool soNumeros = true;
+        for (const QVariant &valor : valores) {
+            if (valor.isNull())
+                continue;
+            soInteiros = soInteiros && ehInteiro(valor.typeId());
+            soNumeros = soNumeros && EhNumero(valor);
+        }
+        Chave chave;
+        if (soInteiros) {
+            chave.inteiros.reserve(valores.size());
+            for (const QVariant &valor : valores)
+                chave.inteiros.append(valor.isNull() ? nuloInteiro : inteiro(valor));
+        } else if (soNumeros) {
+            chave.reais.reserve(valores.size());
+            for (const QVariant &valor : valores)
+                chave.reais.append(valor.isNull() ? nuloReal : real(valor));
+        } else {
+            QHash<QString, qint64> postos;
+            QList<QVariant> distintos;
+            for (const QVariant &valor : valores) {
+                if (valor.isNull())
+                    continue;
+                const qsizetype antes = postos.size();
+                postos.insert(valor.toString(), 0);
+                if (postos.size() > antes)
+                    distintos.append(valor);
+            }
+            std::sort(distintos.begin(), distintos.end(),
+                      [](const QVariant &a, const QVariant &b) { return CompararValores(a, b) < 0; });
+            // Values the comparison takes as equal share a rank.
+            for (qsizetype i = 0, posto = 0; i < distintos.size(); ++i) {
+                if (i > 0 && CompararValores(distintos.at(i - 1), distintos.at(i)) != 0)
+                    ++posto;
+                postos[distintos.at(i).toString()] = posto;
+            }
+            chave.inteiros.reserve(valores.size());
+            for (const QVariant &valor : valores)
+                chave.inteiros.append(valor.isNull() ? nuloInteiro : postos.value(valor.toString()));
+        }
+        chaves.append(std::move(chave));
     }
     if (chaves.isEmpty())
         return;
-    std::stable_sort(vlLinhas.begin(), vlLinhas.end(), [&chaves](const QList<QVariant> &a, const QList<QVariant> &b) {
-        for (const int coluna : chaves) {
-            const int c = RowSet::CompararValores(a.at(coluna), b.at(coluna));
-            if (c != 0)
-                return c < 0;
+    QList<int> ordem(vlLinhas.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&chaves](int a, int b) {
+        for (const Chave &chave : chaves) {
+            if (!chave.inteiros.isEmpty()) {
+                if (chave.inteiros.at(a) != chave.inteiros.at(b))
+                    return chave.inteiros.at(a) < chave.inteiros.at(b);
+            } else if (chave.reais.at(a) != chave.reais.at(b)) {
+                return chave.reais.at(a) < chave.reais.at(b);
+            }
         }
         return false;
     });
+    QList<QList<QVariant>> ordenadas;
+    ordenadas.reserve(vlLinhas.size());
+    for (const int linha : std::as_const(ordem))
+        ordenadas.append(std::move(vlLinhas[linha]));
+    vlLinhas = std::move(ordenadas);
+}
+
+
+double RowSet::ParaReal(const QVariant &valor)
+{
+    return valor.isNull() ? 0.0 : real(valor);
 }
 
 int RowSet::CompararValores(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull() ? 0 : (a.isNull() ? -1 : 1);
-    if (EhNumero(a) && EhNumero(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
+    const int ta = a.typeId();
+    const int tb = b.typeId();
+    if (ehInteiro(ta) && ehInteiro(tb)) {
+        const qint64 x = inteiro(a);
+        const qint64 y = inteiro(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const int ta = a.metaType().id();
-    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && ta == b.metaType().id()) {
-        const QDateTime x = ParaDataHora(a);
-        const QDateTime y = ParaDataHora(b);
+    if (EhNumero(a) && EhNumero(b)) {
+        const double x = real(a);
+        const double y = real(b);
         return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && ta == tb) {
+        QDate da, db;
+        QTime ha, hb;
+        PartesDataHora(a, da, ha);
+        PartesDataHora(b, db, hb);
+        if (da != db)
+            return da < db ? -1 : 1;
+        return ha < hb ? -1 : (ha > hb ? 1 : 0);
     }
     return QString::localeAwareCompare(a.toString(), b.toString());
 }
@@ -160,6 +367,7 @@ bool RowSet::EhNumero(const QVariant &valor)
     case QMetaType::Float:
     case QMetaType::Short:
     case QMetaType::Long:
+    case QMetaType::ULong:
         return true;
     default:
         return false;

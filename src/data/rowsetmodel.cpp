@@ -35,6 +35,7 @@ RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 void RowSetModel::DefinirRowSet(RowSet rowSet)
 {
     beginResetModel();
+    esquecerIndice();
     vlRowSet = std::move(rowSet);
     mapearColunas();
     endResetModel();
@@ -55,12 +56,12 @@ void RowSetModel::SubstituirLinhas(const QString &chave, const QVariant &valor, 
     }
     // Each change reported on its own, so that a proxy in front of the model moves only those
     // rows.
+    const QList<int> antigas = LinhasComValor(chave, valor);
     QList<QList<QVariant>> &linhas = vlRowSet.Linhas();
-    QList<int> antigas;
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (RowSet::CompararValores(linhas.at(i).at(coluna), valor) == 0)
-            antigas.append(i);
-    }
+    // Rows that go or come move the others: the index is made again on the next search.
+    if (antigas.size() != chegadas.size()
+        || (!chegadas.isEmpty() && RowSet::CompararValores(chegadas.first().at(coluna), valor) != 0))
+        esquecerIndice();
     const qsizetype trocadas = qMin(antigas.size(), chegadas.size());
     for (qsizetype i = 0; i < trocadas; ++i) {
         const int linha = antigas.at(i);
@@ -97,23 +98,77 @@ QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
 
 int RowSetModel::Localizar(const QString &coluna, const QVariant &valor) const
 {
-    const int indice = vlRowSet.IndiceObrigatorio(coluna);
-    for (int i = 0; i < vlRowSet.QuantidadeLinhas(); ++i) {
-        if (RowSet::CompararValores(vlRowSet.Valor(i, indice), valor) == 0)
-            return i;
-    }
-    return -1;
+    const QList<int> linhas = LinhasComValor(coluna, valor);
+    return linhas.isEmpty() ? -1 : linhas.first();
 }
 
+RowSetModel::ChaveIndice RowSetModel::chaveIndice(const QVariant &valor)
+{
+    ChaveIndice chave;
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::UInt:
+        chave.numero = !valor.isNull();
+        chave.inteiro = valor.toLongLong();
+        return chave;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // PostgreSQL's driver hands some whole numbers over as unsigned.
+        const double x = valor.toDouble();
+        chave.numero = !valor.isNull() && x == double(qint64(x));
+        chave.inteiro = qint64(x);
+        break;
+    }
+    case QMetaType::QString:
+        chave.inteiro = valor.toString().toLongLong(&chave.numero);
+        break;
+    default:
+        break;
+    }
+    if (!chave.numero)
+        chave.texto = valor.isNull() ? QString() : valor.toString();
+    return chave;
+}
+
+QList<int> RowSetModel::LinhasComValor(const QString &coluna, const QVariant &valor) const
+{
+    const int indice = vlRowSet.IndiceObrigatorio(coluna);
+    if (vlColunaIndice != indice) {
+        vlIndiceNumeros.clear();
+        vlIndiceTextos.clear();
+        vlIndiceNumeros.reserve(vlRowSet.QuantidadeLinhas());
+        for (int i = 0; i < vlRowSet.QuantidadeLinhas(); ++i) {
+            const ChaveIndice chave = chaveIndice(vlRowSet.Valor(i, indice));
+            if (chave.numero)
+                vlIndiceNumeros.insert(chave.inteiro, i);
+            else
+                vlIndiceTextos.insert(chave.texto, i);
+        }
+        vlColunaIndice = indice;
+    }
+    const ChaveIndice chave = chaveIndice(valor);
+    QList<int> linhas = chave.numero ? vlIndiceNumeros.values(chave.inteiro) : vlIndiceTextos.values(chave.texto);
+    // Then compared as the grids compare, in row order.
+    linhas.removeIf([&](int linha) { return RowSet::CompararValores(vlRowSet.Valor(linha, indice), valor) != 0; });
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
 
 void RowSetModel::LinhaAlterada(int linha)
 {
+    esquecerIndice();
     Q_EMIT dataChanged(index(linha, 0), index(linha, columnCount() - 1));
 }
 
 void RowSetModel::ColunasAlteradas()
 {
     beginResetModel();
+    esquecerIndice();
     mapearColunas();
     endResetModel();
 }
@@ -146,6 +201,8 @@ bool RowSetModel::ColunaMarcacao(int colunaModelo) const
 void RowSetModel::Marcar(const QString &coluna, const QList<int> &linhasRowSet, bool marcado)
 {
     const int indice = vlRowSet.IndiceObrigatorio(coluna);
+    if (indice == vlColunaIndice)
+        esquecerIndice();
     int primeira = -1;
     int ultima = -1;
     for (const int linha : linhasRowSet) {
@@ -178,6 +235,8 @@ bool RowSetModel::setData(const QModelIndex &index, const QVariant &value, int r
     if (role != Qt::CheckStateRole || !index.isValid() || !ColunaMarcacao(index.column())
         || !data(index, Qt::CheckStateRole).isValid())
         return false;
+    if (ColunaDoRowSet(index.column()) == vlColunaIndice)
+        esquecerIndice();
     vlRowSet.DefinirValor(index.row(), ColunaDoRowSet(index.column()), value.toInt() == Qt::Checked ? 1 : 0);
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole, Qt::EditRole});
     return true;
@@ -255,15 +314,20 @@ QString RowSetModel::FormatarValor(const QVariant &valor, const QString &formato
 {
     if (valor.isNull())
         return {};
+    // Shown as the wall clock reads it: the moment is held in UTC only so that formatting it
+    // does no time-zone arithmetic, which would cost a look at the zone files per cell.
+    QDate data;
+    QTime hora;
     if (!formato.isEmpty() && ehFormatoData(formato)) {
-        const QDateTime momento = RowSet::ParaDataHora(valor);
-        return momento.isValid() ? momento.toString(formatoDataQt(formato)) : valor.toString();
+        return RowSet::PartesDataHora(valor, data, hora) ? QDateTime(data, hora, Qt::UTC).toString(formatoDataQt(formato))
+                                                          : valor.toString();
     }
     const int tipo = valor.metaType().id();
     if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate) {
-        const QDateTime momento = RowSet::ParaDataHora(valor);
-        return momento.time() == QTime(0, 0) ? momento.toString(QStringLiteral("dd/MM/yyyy"))
-                                             : momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (!RowSet::PartesDataHora(valor, data, hora))
+            return {};
+        return hora == QTime(0, 0) ? data.toString(QStringLiteral("dd/MM/yyyy"))
+                                   : QDateTime(data, hora, Qt::UTC).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     if (!RowSet::EhNumero(valor))
         return valor.toString();

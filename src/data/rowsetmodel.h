@@ -21,7 +21,11 @@ public:
     void DefinirRowSet(RowSet rowSet);
     const RowSet &rowSet() const { return vlRowSet; }
     // For changes made in place; call the notifications below after them.
-    RowSet &rowSet() { return vlRowSet; }
+    RowSet &AlterarRowSet()
+    {
+        esquecerIndice();
+        return vlRowSet;
+    }
     // A value of a row changed (a model row).
     void LinhaAlterada(int linha);
     void ColunasAlteradas(); // visibility, titles or formats changed
@@ -37,6 +41,10 @@ public:
     int LinhaDoModelo(int linhaRowSet) const { return LinhaDoRowSet(linhaRowSet); }
     // The first row whose column holds the value; -1 when none holds it.
     int Localizar(const QString &coluna, const QVariant &valor) const;
+    // Every row whose column holds the value, in row order. The rows are found through an index
+    // of the column, made on the first search by it and kept until the rows change: a scan finds
+    // its order among tens of thousands without walking them.
+    QList<int> LinhasComValor(const QString &coluna, const QVariant &valor) const;
     // A value of a model row; invalid for a row that does not exist.
     QVariant Valor(int linhaModelo, const QString &coluna) const;
 
@@ -71,10 +79,23 @@ public:
 
 private:
     void mapearColunas();
+    void esquecerIndice() { vlColunaIndice = -1; }
+    // A value's place in the index: whole numbers (also when held as a real or a text) by value,
+    // the rest by text. Values the grids take as equal share a place.
+    struct ChaveIndice
+    {
+        bool numero = false;
+        qint64 inteiro = 0;
+        QString texto;
+    };
+    static ChaveIndice chaveIndice(const QVariant &valor);
 
     RowSet vlRowSet;
     QList<int> vlVisiveis;
     CorLinha vlCorLinha;
     QStringList vlNomesMarcacao;
     QList<bool> vlMarcacao; // per model column
+    mutable int vlColunaIndice = -1;            // the row-set column indexed, -1 for none
+    mutable QMultiHash<qint64, int> vlIndiceNumeros;
+    mutable QMultiHash<QString, int> vlIndiceTextos;
 };

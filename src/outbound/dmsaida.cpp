@@ -26,8 +26,10 @@ TConsulta TdmSaida::qryPegar()
 
 TConsulta TdmSaida::qryListarVolumesEmExpedicao(bool umaSaida)
 {
-    // The volumes first, through the status index (or the order's own volumes): a warehouse of
-    // delivered orders is never walked. One row per order, its customer and route.
+    // The volumes first, through the partial index of open volumes (whose condition the WHERE
+    // repeats word for word), already in order: a warehouse of delivered orders is never walked.
+    // One row per order, its customer and route, in no order: the caller sorts them (a sort by
+    // customer name in the database costs more than the whole read).
     return TConsulta(
         QStringLiteral("qryListarVolumesEmExpedicao"),
         QStringLiteral("WITH vol AS ("
@@ -35,7 +37,7 @@ TConsulta TdmSaida::qryListarVolumesEmExpedicao(bool umaSaida)
                        " SUM(CASE WHEN cdVolumeStatus IN (6, 7) THEN 1 ELSE 0 END) AS qtConferidos,"
                        " SUM(CASE WHEN cdVolumeStatus = 7 THEN 1 ELSE 0 END) AS qtExpedicao"
                        " FROM tbSaidaVolume"
-                       " WHERE cdVolumeStatus BETWEEN 1 AND 7%1"
+                       " WHERE cdVolumeStatus >= 1 AND cdVolumeStatus <= 7%1"
                        " GROUP BY cdSaida)"
                        " SELECT COALESCE(rta.cdRota, 0) AS cdRota,"
                        " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
@@ -43,8 +45,7 @@ TConsulta TdmSaida::qryListarVolumesEmExpedicao(bool umaSaida)
                        " FROM vol"
                        " JOIN tbSaida sai ON sai.cdSaida = vol.cdSaida"
                        " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
-                       " LEFT JOIN tbRota rta ON rta.cdRota = cli.cdRota"
-                       " ORDER BY 1, 2, sai.cdSaida")
+                       " LEFT JOIN tbRota rta ON rta.cdRota = cli.cdRota")
             .arg(umaSaida ? QStringLiteral(" AND cdSaida = :pCdSaida") : QString()));
 }
 

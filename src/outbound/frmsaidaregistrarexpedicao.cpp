@@ -122,8 +122,9 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     }
     totais->addStretch();
     grdSaidas->AdicionarTotais([this](const TProxyRowSet &linhas) {
-        const double volumes = linhas.Soma(QStringLiteral("qtVolumes"));
-        const double expedicao = linhas.Soma(QStringLiteral("qtExpedicao"));
+        const QList<double> somas = linhas.Somas({QStringLiteral("qtVolumes"), QStringLiteral("qtExpedicao")});
+        const double volumes = somas.at(0);
+        const double expedicao = somas.at(1);
         lblTotalPedidos->setText(QStringLiteral("Total de Pedidos: ") + total(linhas.rowCount()));
         lblTotalVolumes->setText(QStringLiteral("Total de Volumes: ") + total(volumes));
         lblVolumesPendentes->setText(QStringLiteral("Volumes Pendentes: ") + total(volumes - expedicao));

@@ -120,7 +120,9 @@ RowSet TSaida::ListarVolumesEmExpedicao(qint64 pCodigo)
     if (pCodigo > 0)
         consulta.Param(QStringLiteral("pCdSaida"), pCodigo);
     consulta.Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
-    return dmPrincipal->Abrir(consulta);
+    RowSet linhas = dmPrincipal->Abrir(consulta);
+    linhas.Ordenar(QStringLiteral("cdRota;nmCliente;cdSaida"));
+    return linhas;
 }
 
 RowSet TSaida::ListarItens()

@@ -51,7 +51,7 @@ public:
     // The orders that still have volumes on their way to or in expedition (statuses 1 to 7):
     // cdRota, nmCliente (hidden as the parameter says), cdSaida, dtSaida, qtVolumes,
     // qtConferidos (6 or 7) and qtExpedicao (7), counting only those volumes. pCodigo > 0: that
-    // order's row only (none once it has left the list).
+    // order's row only (none once it has left the list). By route, customer name and order.
     static RowSet ListarVolumesEmExpedicao(qint64 pCodigo = 0);
 
     // The order status that its volumes give, written and read back, with the order row locked

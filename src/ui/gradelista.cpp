@@ -30,8 +30,11 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     titulos->setSectionsClickable(true);
     titulos->setHighlightSections(false);
     titulos->setStretchLastSection(false);
-    titulos->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Measured on the rows in sight: a list of tens of thousands of rows is not walked for it.
+    // Columns are measured when rows are loaded (Carregar), not again on every change of a row:
+    // a scan refreshing one order does not re-measure the grid. The user may widen them.
+    titulos->setSectionResizeMode(QHeaderView::Interactive);
+    // Measured on the rows in sight: a list of tens of thousands of rows is not walked for it
+    // (Carregar measures a hidden grid's first hundred rows instead).
     titulos->setResizeContentsPrecision(0);
     vlVisao->installEventFilter(this);
     setFocusProxy(vlVisao);
@@ -76,12 +79,15 @@ void TGradeLista::manterAtual(const std::function<void()> &mudanca)
 
 void TGradeLista::Carregar(RowSet linhas)
 {
+    // A hidden view has no rows in sight, and Qt then measures every row of the list.
+    vlVisao->horizontalHeader()->setResizeContentsPrecision(vlVisao->isVisible() ? 0 : 100);
     manterAtual([&] {
         vlModelo->DefinirRowSet(std::move(linhas));
         // The tick columns among the new columns.
         for (int coluna = 0; coluna < vlModelo->columnCount(); ++coluna)
             vlVisao->setItemDelegateForColumn(coluna, vlModelo->ColunaMarcacao(coluna) ? new TDelegateCheck(vlVisao) : nullptr);
     });
+    vlVisao->resizeColumnsToContents();
     // New rows that lack a column of the filter are all shown; the user is told.
     const QString falha = vlProxy->TomarFalhaFiltro();
     if (!falha.isEmpty())
@@ -210,7 +216,7 @@ bool TGradeLista::eventFilter(QObject *objeto, QEvent *evento)
     }
     return QWidget::eventFilter(objeto, evento);
 }
-RowSet LinhasDaGrade(const RowSet &linhas, const QList<TColunaGrade> &colunas)
+RowSet LinhasDaGrade(RowSet linhas, const QList<TColunaGrade> &colunas)
 {
     RowSet grade;
     QList<int> origem;
@@ -226,12 +232,13 @@ RowSet LinhasDaGrade(const RowSet &linhas, const QList<TColunaGrade> &colunas)
         nova.visivel = coluna.visivel;
         grade.AdicionarColuna(nova);
     }
-    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
+    // The values move into the grid's rows: a list of tens of thousands of rows is not copied.
+    for (QList<QVariant> &linha : linhas.Linhas()) {
         QList<QVariant> valores;
         valores.reserve(origem.size());
-        for (const int indice : origem)
-            valores.append(indice >= 0 ? linhas.Valor(i, indice) : QVariant(0));
-        grade.AdicionarLinha(valores);
+        for (const int indice : std::as_const(origem))
+            valores.append(indice >= 0 ? std::move(linha[indice]) : QVariant(0));
+        grade.AdicionarLinha(std::move(valores));
     }
     return grade;
 }

@@ -25,7 +25,7 @@ struct TColunaGrade
 };
 // The rows a grid shows: the columns listed, in that order, with their titles and formats; a
 // column the rows lack (a tick column of the window's own) starts at 0 in every row.
-RowSet LinhasDaGrade(const RowSet &linhas, const QList<TColunaGrade> &colunas);
+RowSet LinhasDaGrade(RowSet linhas, const QList<TColunaGrade> &colunas);
 
 // The list grid of the working windows and search dialogs: the rows of a RowSetModel shown
 // through a TProxyRowSet (the filter and the sort keys), whole rows selected one at a time, no

@@ -4,6 +4,7 @@
 #include "log/errovexo.h"
 #include "ui/ordenarcoluna.h"
 
+#include <numeric>
 #include <utility>
 
 TProxyRowSet::TProxyRowSet(RowSetModel *modelo, QObject *parent) : QSortFilterProxyModel(parent), vlModelo(modelo)
@@ -11,12 +12,19 @@ TProxyRowSet::TProxyRowSet(RowSetModel *modelo, QObject *parent) : QSortFilterPr
     // Connected before the proxy takes the model, so that the names are bound to the new rows
     // before the proxy sorts and filters them.
     connect(modelo, &QAbstractItemModel::modelReset, this, &TProxyRowSet::ligar);
+    // Also before the proxy takes the model, so that the sums are right when the proxy tells its
+    // own listeners (the grid's totals) of the change.
+    connect(modelo, &QAbstractItemModel::dataChanged, this, &TProxyRowSet::atualizarSomas);
+    for (const auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(modelo, sinal, this, [this] { vlColunasSomadas.clear(); });
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, [this] { vlColunasSomadas.clear(); });
     setSourceModel(modelo);
     ligar();
 }
 
 void TProxyRowSet::ligar()
 {
+    vlColunasSomadas.clear();
     const RowSet &linhas = vlModelo->rowSet();
     vlChaves.clear();
     for (const QString &campo : std::as_const(vlOrdem)) {
@@ -73,6 +81,10 @@ void TProxyRowSet::aplicarOrdem()
 
 void TProxyRowSet::DefinirFiltro(const CondicaoFiltro &filtro)
 {
+    // The same filter again (a window re-applies its filter after each refresh) keeps the rows
+    // as they are: filtering tens of thousands of rows again would only find the same ones.
+    if (filtro.Texto() == vlFiltro.Texto())
+        return;
     const RowSet &linhas = vlModelo->rowSet();
     // Bound before anything changes: a filter naming a missing column leaves the grid as it was.
     CondicaoFiltro::Predicado predicado;
@@ -80,6 +92,7 @@ void TProxyRowSet::DefinirFiltro(const CondicaoFiltro &filtro)
         predicado = filtro.Preparar(linhas);
     vlFiltro = filtro;
     vlPredicado = std::move(predicado);
+    vlColunasSomadas.clear();
     invalidateRowsFilter();
 }
 
@@ -126,13 +139,10 @@ int TProxyRowSet::Localizar(const QString &coluna, const QVariant &valor) const
 {
     if (rowCount() == 0)
         return -1;
-    // Walked in the row set, which a list of tens of thousands of rows reads much faster than
-    // through the proxy's mapping; only the row found is mapped.
-    const RowSet &linhas = vlModelo->rowSet();
-    const int indice = linhas.IndiceObrigatorio(coluna);
-    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
-        if (RowSet::CompararValores(linhas.Valor(i, indice), valor) == 0 && mostrada(i)) {
-            const int linhaModelo = vlModelo->LinhaDoModelo(i);
+    // Found through the model's index of the column; only the row found is mapped.
+    for (const int linha : vlModelo->LinhasComValor(coluna, valor)) {
+        if (mostrada(linha)) {
+            const int linhaModelo = vlModelo->LinhaDoModelo(linha);
             if (linhaModelo >= 0)
                 return mapFromSource(vlModelo->index(linhaModelo, 0)).row();
         }
@@ -142,17 +152,54 @@ int TProxyRowSet::Localizar(const QString &coluna, const QVariant &valor) const
 
 double TProxyRowSet::Soma(const QString &coluna) const
 {
+    return Somas({coluna}).constFirst();
+}
+
+QList<double> TProxyRowSet::Somas(const QStringList &colunas) const
+{
+    QList<double> somas(colunas.size(), 0.0);
     if (rowCount() == 0)
-        return 0;
-    // The order does not change a sum: the rows of the row set that the filter keeps.
+        return somas;
     const RowSet &linhas = vlModelo->rowSet();
-    const int indice = linhas.IndiceObrigatorio(coluna);
-    double soma = 0;
-    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
-        if (mostrada(i))
-            soma += linhas.Valor(i, indice).toDouble();
+    QList<int> indices;
+    for (const QString &coluna : colunas)
+        indices.append(linhas.IndiceObrigatorio(coluna));
+    // The columns not yet copied, in one walk over the rows.
+    QList<int> novas;
+    for (const int indice : std::as_const(indices)) {
+        if (!vlColunasSomadas.contains(indice) && !novas.contains(indice))
+            novas.append(indice);
     }
-    return soma;
+    if (!novas.isEmpty()) {
+        QList<QList<double>> copias(novas.size());
+        for (QList<double> &copia : copias)
+            copia.reserve(linhas.QuantidadeLinhas());
+        for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
+            const bool mostra = mostrada(i);
+            const QList<QVariant> &linha = linhas.Linha(i);
+            for (qsizetype c = 0; c < novas.size(); ++c)
+                copias[c].append(mostra ? RowSet::ParaReal(linha.at(novas.at(c))) : 0.0);
+        }
+        for (qsizetype c = 0; c < novas.size(); ++c)
+            vlColunasSomadas.insert(novas.at(c), std::move(copias[c]));
+    }
+    for (qsizetype c = 0; c < indices.size(); ++c) {
+        const QList<double> &valores = vlColunasSomadas.value(indices.at(c));
+        somas[c] = std::accumulate(valores.cbegin(), valores.cend(), 0.0);
+    }
+    return somas;
+}
+
+void TProxyRowSet::atualizarSomas(const QModelIndex &primeira, const QModelIndex &ultima)
+{
+    const RowSet &linhas = vlModelo->rowSet();
+    for (auto coluna = vlColunasSomadas.begin(); coluna != vlColunasSomadas.end(); ++coluna) {
+        for (int linhaModelo = primeira.row(); linhaModelo <= ultima.row(); ++linhaModelo) {
+            const int linha = vlModelo->LinhaDoRowSet(linhaModelo);
+            if (linha >= 0 && linha < coluna->size())
+                (*coluna)[linha] = mostrada(linha) ? RowSet::ParaReal(linhas.Valor(linha, coluna.key())) : 0.0;
+        }
+    }
 }
 
 int TProxyRowSet::ColunaDoModelo(const QString &nome) const

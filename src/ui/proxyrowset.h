@@ -45,6 +45,10 @@ public:
     // Sum of a numeric column over the rows shown; 0 when no row is shown (also on a grid not
     // opened). Raises ErroVexo for a column the rows lack.
     double Soma(const QString &coluna) const;
+    // The sums of several columns, in the order named. Each column summed is kept as a flat copy
+    // of its values in the rows shown, brought up to date row by row as rows change: a scan that
+    // refreshes one order of tens of thousands re-adds numbers, never walks the rows again.
+    QList<double> Somas(const QStringList &colunas) const;
     // The column of this model that shows a row-set column; -1 when hidden or absent.
     int ColunaDoModelo(const QString &nome) const;
 
@@ -58,6 +62,7 @@ private:
     void aplicarOrdem();
     // Whether the filter keeps a row of the row set.
     bool mostrada(int linhaRowSet) const;
+    void atualizarSomas(const QModelIndex &primeira, const QModelIndex &ultima);
 
     RowSetModel *vlModelo;
     QStringList vlOrdem;
@@ -65,4 +70,6 @@ private:
     CondicaoFiltro vlFiltro;
     CondicaoFiltro::Predicado vlPredicado;
     QString vlFalhaFiltro;
+    // Row-set column -> its value in each row-set row, 0 in rows the filter hides.
+    mutable QHash<int, QList<double>> vlColunasSomadas;
 };

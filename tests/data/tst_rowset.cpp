@@ -56,6 +56,28 @@ private Q_SLOTS:
         QCOMPARE(modelo.Valor(1, QStringLiteral("nmCliente")).toString(), QStringLiteral("BRUNO"));
     }
 
+    // Keys compared as the grids compare: texts by the language's rules (accents beside their
+    // letter), NULL first, numbers by value (10 after 9), equal rows kept in their order.
+    void ordenarPorVariasChaves()
+    {
+        RowSet rs;
+        rs.AdicionarColuna({QStringLiteral("cdRota"), QMetaType(QMetaType::LongLong)});
+        rs.AdicionarColuna({QStringLiteral("nmCliente"), QMetaType(QMetaType::QString)});
+        rs.AdicionarColuna({QStringLiteral("cdSaida"), QMetaType(QMetaType::LongLong)});
+        rs.AdicionarLinha({10, QStringLiteral("Zélia"), 1});
+        rs.AdicionarLinha({9, QStringLiteral("Ana"), 2});
+        rs.AdicionarLinha({10, QStringLiteral("Érico"), 3});
+        rs.AdicionarLinha({10, QVariant(), 4});
+        rs.AdicionarLinha({10, QStringLiteral("Fábio"), 6});
+        rs.AdicionarLinha({10, QStringLiteral("Érico"), 5});
+        rs.AdicionarLinha({10, QStringLiteral("Fábio"), 0});
+        rs.Ordenar(QStringLiteral("cdRota; nmCliente ;cdSemColuna"));
+        QList<qint64> ordem;
+        for (int i = 0; i < rs.QuantidadeLinhas(); ++i)
+            ordem.append(rs.Inteiro(i, QStringLiteral("cdSaida")));
+        QCOMPARE(ordem, (QList<qint64>{2, 4, 3, 5, 6, 0, 1}));
+    }
+
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -102,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(modelo.ColunaDoModelo(QStringLiteral("qtnada")), -1);
         QCOMPARE(modelo.ColunaDoModelo(QStringLiteral("VERSAO")), 2);
 
-        modelo.rowSet().DefinirValor(7, QStringLiteral("Versao"), QStringLiteral("9.9.9.9"));
+        modelo.AlterarRowSet().DefinirValor(7, QStringLiteral("Versao"), QStringLiteral("9.9.9.9"));
         modelo.LinhaAlterada(7);
         QCOMPARE(modelo.data(modelo.index(7, 2)).toString(), QStringLiteral("9.9.9.9"));
     }
@@ -119,7 +141,19 @@ private Q_SLOTS:
         QTest::newRow("real sem formato") << QVariant(1234.6) << "" << "1.235";
         QTest::newRow("data em texto do SQLite") << QVariant("2024-01-31 14:05:09.123") << "dd/mm/yyyy hh:nn"
                                                  << "31/01/2024 14:05";
+        QTest::newRow("data em texto com T e segundos") << QVariant("2024-01-31T23:59:58") << "dd/mm/yyyy hh:nn:ss"
+                                                        << "31/01/2024 23:59:58";
+        QTest::newRow("dia em texto") << QVariant("2024-02-29") << "dd/mm/yyyy hh:nn" << "29/02/2024 00:00";
+        QTest::newRow("fração de seis casas") << QVariant("2024-01-31 14:05:09.123456") << "dd/mm/yyyy hh:nn:ss.zzz"
+                                              << "31/01/2024 14:05:09.123";
+        QTest::newRow("texto com zona, pelo leitor do Qt") << QVariant("2024-01-31T14:05:09Z") << "dd/mm/yyyy hh:nn"
+                                                           << "31/01/2024 14:05";
+        QTest::newRow("dia que não existe fica como veio") << QVariant("2023-02-29 10:00") << "dd/mm/yyyy"
+                                                           << "2023-02-29 10:00";
+        QTest::newRow("texto que não é data") << QVariant("12/2024") << "dd/mm/yyyy" << "12/2024";
         QTest::newRow("data") << QVariant(QDateTime(QDate(2024, 1, 31), QTime(0, 0))) << "" << "31/01/2024";
+        QTest::newRow("data e hora") << QVariant(QDateTime(QDate(2024, 1, 31), QTime(8, 0, 1))) << ""
+                                     << "31/01/2024 08:00:01";
         QTest::newRow("nulo") << QVariant() << "#,##0" << "";
     }
 

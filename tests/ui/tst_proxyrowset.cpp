@@ -1,4 +1,3 @@
-#include "data/filtrorowset.h"
 #include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "ui/proxyrowset.h"
@@ -79,8 +78,11 @@ private Q_SLOTS:
         QTEST(mostradas(proxy), "saidas");
         // The condition's text, read as a filter text, keeps the same rows.
         QList<int> porTexto;
-        for (const int linha : FiltroRowSet(filtro.Texto()).Aplicar(modelo.rowSet()))
-            porTexto.append(int(modelo.rowSet().Inteiro(linha, QStringLiteral("cdSaida"))));
+        const CondicaoFiltro::Predicado relido = CondicaoFiltro::DeTexto(filtro.Texto()).Preparar(modelo.rowSet());
+        for (int linha = 0; linha < modelo.rowCount(); ++linha) {
+            if (relido(modelo.rowSet(), linha))
+                porTexto.append(int(modelo.rowSet().Inteiro(linha, QStringLiteral("cdSaida"))));
+        }
         QList<int> filtradas = mostradas(proxy);
         std::sort(filtradas.begin(), filtradas.end());
         QCOMPARE(porTexto, filtradas);
@@ -107,6 +109,8 @@ private Q_SLOTS:
         QTest::newRow("ou, not e texto com aspas") << "not (cdRota = 10) or (nmCliente = 'ANA')" << QList<int>{1, 3, 4};
         QTest::newRow("texto com apóstrofo") << "(nmCliente = 'O''HARA')" << QList<int>{3};
         QTest::newRow("palavras em maiúsculas") << "(cdRota >= 20) AND (qtExpedicao <= 0)" << QList<int>{3};
+        QTest::newRow("constante à esquerda") << "(1 <= qtExpedicao)" << QList<int>{1, 2, 4};
+        QTest::newRow("coluna na lista do in") << "(qtVolumes in (qtExpedicao, 2))" << QList<int>{1, 3, 4};
     }
 
     void filtroTexto()
@@ -137,6 +141,7 @@ private Q_SLOTS:
     {
         QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(qtVolumes >")));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(cdRota = 1) lixo")));
+        QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(1 = 1)")));
         RowSetModel modelo;
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
@@ -233,23 +238,31 @@ private Q_SLOTS:
         proxy.DefinirFiltro(CondicaoFiltro::Colunas(QStringLiteral("qtVolumes"), Operador::Maior, QStringLiteral("qtExpedicao")));
         QCOMPARE(mostradas(proxy), (QList<int>{3, 2}));
         QSignalSpy recargas(&modelo, &QAbstractItemModel::modelReset);
+        // The sums kept between changes follow each one (pending orders only).
+        const QStringList colunas{QStringLiteral("qtVolumes"), QStringLiteral("qtExpedicao")};
+        QCOMPARE(proxy.Somas(colunas), (QList<double>{5, 1}));
 
         // Order 3 gets two volumes in expedition: it moves after order 2.
         RowSet nova = saidas();
         nova.Linhas() = {{3, 4, 2, 20, 1, QStringLiteral("O'HARA")}};
         modelo.SubstituirLinhas(QStringLiteral("cdSaida"), 3, nova);
         QCOMPARE(mostradas(proxy), (QList<int>{2, 3}));
+        QCOMPARE(proxy.Somas(colunas), (QList<double>{7, 3}));
         // Order 2 is all in expedition: it leaves the pending ones.
         nova.Linhas() = {{2, 3, 3, 10, 0, QStringLiteral("BRUNO")}};
         modelo.SubstituirLinhas(QStringLiteral("cdSaida"), 2, nova);
         QCOMPARE(mostradas(proxy), (QList<int>{3}));
+        QCOMPARE(proxy.Somas(colunas), (QList<double>{4, 2}));
         // An order no longer listed goes, a new one comes.
         nova.Linhas().clear();
         modelo.SubstituirLinhas(QStringLiteral("cdSaida"), 3, nova);
         nova.Linhas() = {{9, 4, 0, 30, 0, QStringLiteral("EVA")}};
         modelo.SubstituirLinhas(QStringLiteral("cdSaida"), 9, nova);
         QCOMPARE(mostradas(proxy), (QList<int>{9}));
+        QCOMPARE(proxy.Somas(colunas), (QList<double>{4, 0}));
         QCOMPARE(modelo.rowCount(), 4);
+        proxy.DefinirFiltro(CondicaoFiltro());
+        QCOMPARE(proxy.Somas(colunas), (QList<double>{15, 11}));
         QCOMPARE(recargas.size(), 0);
     }
 };
