@@ -100,3 +100,11 @@ INSERT INTO tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) VALUES
     (40, 'PADARIA ALVORADA', 1, 7),
     (41, 'LOJA DE CONVENIENCIA SEM ROTA', NULL, 0),
     (42, 'CLIENTE RETIRA NO DEPOSITO', 0, 0);
+INSERT INTO tbCargaStatus (cdCargaStatus, nmCargaStatus) VALUES
+    (1, 'Cadastrada'),
+    (2, 'Em Conferência'),
+    (3, 'Conferida'),
+    (4, 'Em Carregamento'),
+    (5, 'Carregada'),
+    (6, 'Em Trânsito'),
+    (7, 'Entregue');

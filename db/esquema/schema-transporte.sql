@@ -84,3 +84,55 @@ CREATE TABLE tbCliente (
 );
 CREATE INDEX ixClienteRota ON tbCliente (cdRota, OrdemRota);
 CREATE INDEX ixClienteNome ON tbCliente (nmCliente);
+
+-- Loads: one trip of one truck with one driver on one route. The four measures (truck usable
+-- volume in cm³ and capacity in grams, the load's volume in cm³ and weight in grams) are NULL
+-- until the loading ends, and then frozen.
+CREATE TABLE tbCargaStatus (
+    cdCargaStatus INTEGER NOT NULL PRIMARY KEY,
+    nmCargaStatus VARCHAR(255) NOT NULL
+);
+
+CREATE TABLE tbCarga (
+    cdCarga INTEGER NOT NULL PRIMARY KEY,
+    cdCargaStatus INTEGER NOT NULL REFERENCES tbCargaStatus (cdCargaStatus),
+    cdRota INTEGER NOT NULL REFERENCES tbRota (cdRota),
+    cdMotorista INTEGER NOT NULL REFERENCES tbTransportadoraMotorista (cdMotorista),
+    cdCaminhao INTEGER NOT NULL REFERENCES tbTransportadoraCaminhao (cdCaminhao),
+    dtInicial DATETIME NOT NULL,
+    dtFinal DATETIME NOT NULL,
+    dtExpedicao DATETIME,
+    VolumeCaminhao BIGINT,
+    CapacidadeCaminhao BIGINT,
+    VolumeCarga BIGINT,
+    PesoCarga BIGINT
+);
+CREATE INDEX ixCargaStatus ON tbCarga (cdCargaStatus, cdRota);
+CREATE INDEX ixCargaRota ON tbCarga (cdRota, dtInicial);
+
+-- The filters ticked when the load was saved.
+CREATE TABLE tbCargaCliente (
+    cdCarga INTEGER NOT NULL,
+    cdCliente INTEGER NOT NULL,
+    PRIMARY KEY (cdCarga, cdCliente)
+);
+
+CREATE TABLE tbCargaSetor (
+    cdCarga INTEGER NOT NULL,
+    cdEnderecoSetor INTEGER NOT NULL,
+    PRIMARY KEY (cdCarga, cdEnderecoSetor)
+);
+
+CREATE TABLE tbCargaSaidaTipo (
+    cdCarga INTEGER NOT NULL,
+    cdSaidaTipo INTEGER NOT NULL,
+    PRIMARY KEY (cdCarga, cdSaidaTipo)
+);
+
+-- Volumes checked or loaded one by one with a scanner (written by the handheld modules); a
+-- volume is in at most one load's rows.
+CREATE TABLE tbCargaConferencia (
+    cdCarga INTEGER NOT NULL,
+    cdVolume BIGINT NOT NULL PRIMARY KEY
+);
+CREATE INDEX ixCargaConferenciaCarga ON tbCargaConferencia (cdCarga);

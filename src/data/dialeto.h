@@ -85,6 +85,8 @@ public:
     virtual QString ChamadaIntegracaoERP() const = 0;
     // A refusal because a row is still referenced (a foreign key).
     virtual bool EhViolacaoDeReferencia(const QSqlError &erro) const = 0;
+    // A key already taken (a new code computed at the same moment by another workstation).
+    virtual bool EhChaveDuplicada(const QSqlError &erro) const = 0;
     // Whether a text column keeps the NUL character (PostgreSQL refuses it).
     virtual bool TextoAceitaNul() const { return true; }
     // Begins a transaction on the connection; the error when it could not.

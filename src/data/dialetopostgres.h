@@ -29,6 +29,10 @@ public:
     {
         return erro.nativeErrorCode() == QLatin1String("23503"); // foreign_key_violation
     }
+    bool EhChaveDuplicada(const QSqlError &erro) const override
+    {
+        return erro.nativeErrorCode() == QLatin1String("23505"); // unique_violation
+    }
     bool TextoAceitaNul() const override { return false; }
     QString ChamadaIntegracaoERP() const override { return QStringLiteral("SELECT spIntegrarSaidaComERP(:pCdSaida)"); }
     QString TipoColuna(TipoLogico tipo) const override;

@@ -72,6 +72,14 @@ QVariant DialetoSqlite::ParaParametro(const QVariant &valor) const
     }
 }
 
+bool DialetoSqlite::EhChaveDuplicada(const QSqlError &erro) const
+{
+    // SQLITE_CONSTRAINT_PRIMARYKEY (1555) and SQLITE_CONSTRAINT_UNIQUE (2067).
+    const int codigo = erro.nativeErrorCode().toInt();
+    return codigo == 1555 || codigo == 2067
+           || ((codigo & 0xFF) == 19 && erro.databaseText().contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive));
+}
+
 bool DialetoSqlite::EhViolacaoDeReferencia(const QSqlError &erro) const
 {
     // SQLITE_CONSTRAINT_FOREIGNKEY (787), or the plain constraint code with its message.

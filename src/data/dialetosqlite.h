@@ -25,6 +25,7 @@ public:
     bool EhConexaoPerdida(const QSqlError &) const override { return false; }
     QString ConsultaVersaoServidor() const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
+    bool EhChaveDuplicada(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override;
     QString TipoColuna(TipoLogico tipo) const override;
     QVariant ParaParametro(const QVariant &valor) const override;

@@ -92,6 +92,13 @@ bool DialetoSqlServer::EhViolacaoDeReferencia(const QSqlError &erro) const
     return numerosDoErro(erro).contains(QStringLiteral("547"));
 }
 
+bool DialetoSqlServer::EhChaveDuplicada(const QSqlError &erro) const
+{
+    // 2627: violation of a primary key or unique constraint; 2601: of a unique index.
+    const QStringList numeros = numerosDoErro(erro);
+    return numeros.contains(QStringLiteral("2627")) || numeros.contains(QStringLiteral("2601"));
+}
+
 bool DialetoSqlServer::EhConflito(const QSqlError &erro) const
 {
     // 1205: chosen as deadlock victim.

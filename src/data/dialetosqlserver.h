@@ -26,6 +26,7 @@ public:
     QString InserirSeAusente(const QString &tabela, const QString &colunas, const QString &valores,
                              const QString &condicao) const override;
     bool EhViolacaoDeReferencia(const QSqlError &erro) const override;
+    bool EhChaveDuplicada(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override { return QStringLiteral("exec spIntegrarSaidaComERP :pCdSaida"); }
 
     // Tables in dbo, created when OBJECT_ID finds none; nullability written out, so that it does

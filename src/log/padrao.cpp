@@ -38,9 +38,9 @@ void Registrar(const QString &classe, TLogLevel nivel, const QString &texto)
     TLoggerSingleton::ObterInstancia().RegistrarLog(prefixar(classe, texto), nivel);
 }
 
-void GerarErro(const QString &classe, const QString &texto)
+void GerarErro(const QString &classe, const QString &texto, int contextoAjuda)
 {
-    const ErroVexo erro = ErroVexo::DaClasse(classe, texto);
+    const ErroVexo erro = ErroVexo::DaClasse(classe, texto, contextoAjuda);
     TLoggerSingleton::ObterInstancia().RegistrarLog(erro.Mensagem(), llError);
     throw erro;
 }

@@ -10,7 +10,7 @@ namespace padrao {
 // The plain class name of a type, as the program shows it in messages ("TCarga").
 QString NomeClasse(const std::type_info &tipo);
 void Registrar(const QString &classe, TLogLevel nivel, const QString &texto);
-[[noreturn]] void GerarErro(const QString &classe, const QString &texto);
+[[noreturn]] void GerarErro(const QString &classe, const QString &texto, int contextoAjuda = 0);
 } // namespace padrao
 
 // Base of every business object. Its routines prefix the text with "[" + class name + "] "
@@ -24,7 +24,11 @@ class TPadrao
 public:
     static QString NomeClasse() { return padrao::NomeClasse(typeid(T)); }
 
-    [[noreturn]] static void GerarErro(const QString &texto) { padrao::GerarErro(NomeClasse(), texto); }
+    // The help context tells a window which field the refusal is about.
+    [[noreturn]] static void GerarErro(const QString &texto, int contextoAjuda = 0)
+    {
+        padrao::GerarErro(NomeClasse(), texto, contextoAjuda);
+    }
 
     template <typename... Args>
     [[noreturn]] static void GerarErroFmt(const QString &formato, const Args &...args)

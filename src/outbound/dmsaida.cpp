@@ -49,6 +49,25 @@ TConsulta TdmSaida::qryListarVolumesEmExpedicao(bool umaSaida)
             .arg(umaSaida ? QStringLiteral(" AND cdSaida = :pCdSaida") : QString()));
 }
 
+QString TdmSaida::MedidaPorVolume(const QString &volumes)
+{
+    // A closed carton is its largest product package; another box is the box type's volume, and
+    // its tare plus the packages inside (whole packages: the columns are integers). One pass over
+    // the lines of the volumes, grouped by volume; a line of a product not in the catalogue adds
+    // nothing, and a volume without lines has no measure.
+    return QStringLiteral("SELECT v.cdVolume, v.cdSaida, v.cdCaixaTipo,"
+                          " CASE WHEN v.cdCaixaTipo = 0 THEN MAX(prd.Embalagem * prd.Volume) ELSE MAX(ct.Volume) END AS Volume,"
+                          " CASE WHEN v.cdCaixaTipo = 0 THEN SUM(prd.Embalagem * prd.Peso)"
+                          " ELSE MAX(ct.Peso) + SUM((vp.qtAtendida / NULLIF(vp.qtEmbalagem, 0)) * prd.Peso) END AS Peso"
+                          " FROM tbSaidaVolume v"
+                          " JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"
+                          " LEFT JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto"
+                          " LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
+                          " WHERE (%1) AND v.cdVolumeStatus <> 11"
+                          " GROUP BY v.cdVolume, v.cdSaida, v.cdCaixaTipo")
+        .arg(volumes);
+}
+
 TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
 {
     const Dialeto &d = dialeto();
@@ -80,22 +99,7 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
             " SUM(CASE WHEN v.cdCaixaTipo = 1 THEN 1 ELSE 0 END) AS CxaPla"
             " FROM tbSaidaVolume v WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
             " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa) GROUP BY v.cdSaida),"
-            // Per uncancelled volume with lines: a closed carton is its product's package; another
-            // box is the box type's volume, and its tare plus the packages inside. One pass over the
-            // lines of the volumes, grouped by volume (a line of a product not in the catalogue
-            // adds nothing).
-            " med AS ("
-            " SELECT v.cdSaida, v.cdCaixaTipo,"
-            " CASE WHEN v.cdCaixaTipo = 0 THEN MAX(prd.Embalagem * prd.Volume) ELSE MAX(ct.Volume) END AS Volume,"
-            " CASE WHEN v.cdCaixaTipo = 0 THEN SUM(prd.Embalagem * prd.Peso)"
-            " ELSE MAX(ct.Peso) + SUM((vp.qtAtendida / NULLIF(vp.qtEmbalagem, 0)) * prd.Peso) END AS Peso"
-            " FROM tbSaidaVolume v"
-            " JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"
-            " LEFT JOIN tbProduto prd ON prd.cdProduto = vp.cdProduto"
-            " LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
-            " WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
-            " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa) AND v.cdVolumeStatus <> 11"
-            " GROUP BY v.cdVolume, v.cdSaida, v.cdCaixaTipo),"
+            " med AS (%15),"
             " tot AS ("
             " SELECT cdSaida,"
             " %7 AS VolFrac, %8 AS VolFech, %9 AS Volume, %10 AS PesoFrac, %11 AS PesoFech, %12 AS Peso"
@@ -142,7 +146,9 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
                  d.Arredondar(kg.arg(QStringLiteral("SUM(Peso)")), 3),
                  incluirCanceladas ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
             // A document is found however its letters were typed.
-            .arg(d.LikeSemCaixa()));
+            .arg(d.LikeSemCaixa(),
+                 MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM sel)"
+                                                " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa)"))));
     // An order code finds one order, and one plan serves every code. Other filters may select a
     // day of a route or the whole history, which want different plans: planned on each search.
     if (!porCodigo)

@@ -7,6 +7,10 @@ class TdmSaida
 {
 public:
     static TConsulta qryPegar();
+    // The measure of each uncancelled volume that the condition selects (volumes aliased v):
+    // cdVolume, cdSaida, cdCaixaTipo, Volume (cm³) and Peso (grams). Every statement that measures
+    // volumes (the order search, the load lists, the loading finish) takes it from here.
+    static QString MedidaPorVolume(const QString &volumes);
     // Orders by code, date range, document, box, route range, type, sector, status and customer,
     // with their volume counts and measures and their customer's totals.
     // porCodigo: the code is a plain number, compared as one (the index finds it); otherwise

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "access/historico.h"
+#include "data/rowset.h"
+#include "loads/cargastatus.h"
+#include "log/padrao.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+class TCaminhao;
+class TMotorista;
+class TRota;
+
+// A load: one trip of one truck with one driver on one route, carrying the outbound orders
+// chosen for it. Reading, the lists of its orders, saving with its selections, deletion and the
+// stages it goes through (checked, loaded, in transit, delivered), each in one transaction with
+// the changes of its orders' volumes and an audit row.
+class TCarga : public TPadrao<TCarga>
+{
+public:
+    // Audit function of load changes.
+    static constexpr int FuncaoHistorico = 29;
+
+    TCarga();
+    ~TCarga();
+
+    int Codigo = 0; // 0 for a load not yet saved
+    QDateTime DataInicial, DataFinal;
+    QDateTime DataExpedicao; // invalid before the departure
+    TCargaStatus Status;
+    // The measures frozen when the loading ended (cm³, g, cm³, g); 0 before.
+    qint64 VolumeCaminhao = 0, CapacidadeCaminhao = 0, VolumeCarga = 0, PesoCarga = 0;
+
+    int CodigoRota() const { return vlCodigoRota; }
+    int CodigoMotorista() const { return vlCodigoMotorista; }
+    int CodigoCaminhao() const { return vlCodigoCaminhao; }
+    // Read on first use; setting one takes its code (0 for none).
+    const TRota *Rota();
+    const TMotorista *Motorista();
+    const TCaminhao *Caminhao();
+    void DefinirRota(std::unique_ptr<TRota> rota);
+    void DefinirMotorista(std::unique_ptr<TMotorista> motorista);
+    void DefinirCaminhao(std::unique_ptr<TCaminhao> caminhao);
+
+    // "Código da Carga não encontrado!" when no load has the code.
+    static std::unique_ptr<TCarga> PegarCarga(int pCodigo);
+    // Re-reads the status with the load row locked (inside the caller's transaction, or a unit
+    // of its own): every stage decides on what it reads here.
+    void AtualizarStatus();
+    // The orders of the load with a measured volume: Ativo (1), cdSaida, dtSaida, nrDocumento,
+    // cdCliente, nmCliente, cdRota, QtVolumes (uncancelled), Volume (m³), Peso (kg).
+    RowSet ListarSaidas();
+
+    // Checks route, driver and truck (help context 1, 2 or 3 names the field), then stores the
+    // load, its ticked types, sectors and customers (column Ativo = 1 and the table's key) and
+    // takes its ticked orders, in one transaction. On return Codigo and Status hold the load's.
+    void Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const RowSet &pTipos, const RowSet &pSetores,
+                const RowSet &pClientes, const RowSet &pSaidas, THistorico &pHistorico);
+    // Deletes a load not yet in transit; a loaded one first puts its volumes back in expedition.
+    // Its orders leave it, and its selection and checking rows go with it.
+    static void Excluir(int pCodigo, THistorico &pHistorico);
+    // Finishes the checking (3) or the loading (5: volumes loaded, measures frozen); the
+    // checking rows of the load are cleared.
+    void RegistrarConferencia(int pStatus, THistorico &pHistorico);
+    // The departure: volumes in transit with their stock and box effects, status 6 and its moment.
+    void RegistrarSaida(THistorico &pHistorico);
+    // The delivery: each order's volumes delivered at its customer's moment (pClientes: cdCliente
+    // and DtEntrega per customer), status 7.
+    void RegistrarEntrega(const RowSet &pClientes, THistorico &pHistorico);
+
+    // Tests only: called with the load code once the status has been read inside a stage's
+    // transaction, so that two workstations can be stepped in a fixed order.
+    static std::function<void(int)> AposLerStatus;
+
+private:
+    void validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao);
+    void salvarUmaVez(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const RowSet &pTipos,
+                      const RowSet &pSetores, const RowSet &pClientes, const RowSet &pSaidas, THistorico &pHistorico);
+    void salvarSelecao(const QString &tabela, const QString &coluna, const RowSet &pLinhas);
+    void salvarSaidas(const RowSet &pSaidas);
+    enum class Etapa { Expedicao, Carregamento, Transito };
+    void registrarStatusSaidas(Etapa etapa, THistorico &pHistorico);
+    void alterarStatus(int pStatus, THistorico &pHistorico);
+    void lerStatusParaEtapa();
+
+    int vlCodigoRota = 0, vlCodigoMotorista = 0, vlCodigoCaminhao = 0;
+    std::unique_ptr<TRota> vlRota;
+    std::unique_ptr<TMotorista> vlMotorista;
+    std::unique_ptr<TCaminhao> vlCaminhao;
+};

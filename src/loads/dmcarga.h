@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/consulta.h"
+
+// The statements of loads.
+class TdmCarga
+{
+public:
+    static TConsulta qryPegar();
+    // The load's status, read with the load row locked to the end of the transaction: a second
+    // workstation changing the same load waits here and then reads what the first one left.
+    static TConsulta qryAtualizarStatus();
+    // The orders of the load with their measured volumes (orders without one are left out).
+    static TConsulta qryListarSaidas();
+    // Every order of the load, measured or not.
+    static TConsulta qrySaidasDaCarga();
+    static TConsulta qryProximoCodigo();
+    static TConsulta qryInserir();
+    static TConsulta qryAlterar();
+    // Selection rows: `tabela` tbCargaSaidaTipo, tbCargaSetor or tbCargaCliente, `coluna` its key.
+    static TConsulta qryLimparSelecao(const QString &tabela);
+    static TConsulta qryInserirSelecao(const QString &tabela, const QString &coluna);
+    static TConsulta qryLimparSaidas();
+    // Takes an order for the load when it belongs to no load (or to this one) and is in
+    // expedition or finished; the row count tells whether it was taken.
+    static TConsulta qryInserirSaida();
+    static TConsulta qryExcluir();
+    // Sets the status; at 6 (in transit) also the departure moment, by the server's clock.
+    static TConsulta qryAlterarStatus(bool comSaida);
+    // Freezes the truck's usable volume and capacity and the load's volume and weight.
+    static TConsulta qryRegistrarVolumePeso();
+    static TConsulta qryLimparConferencia();
+};

@@ -1,0 +1,242 @@
+#include "../outbound/apoiosaida.h"
+#include "loads/carga.h"
+#include "log/errovexo.h"
+#include "testebancos.h"
+
+using namespace apoiosaida;
+
+namespace {
+
+// Orders 100005 (customer 5, volumes 7, 7, 7) and 100006 (customer 6, volumes 7, 7) wait in
+// expedition; route 1, driver 1 and truck 1 are active, driver 3 and truck 3 inactive.
+RowSet lista(const char *coluna, const QList<qint64> &codigos, const QList<qint64> &marcados)
+{
+    RowSet rs;
+    rs.AdicionarColuna({QStringLiteral("Ativo"), QMetaType(QMetaType::Int)});
+    rs.AdicionarColuna({QString::fromLatin1(coluna), QMetaType(QMetaType::LongLong)});
+    for (const qint64 codigo : codigos)
+        rs.AdicionarLinha({marcados.contains(codigo) ? 1 : 0, codigo});
+    return rs;
+}
+
+RowSet saidas(const QList<qint64> &marcadas)
+{
+    return lista("cdSaida", {100005, 100006, 100011}, marcadas);
+}
+
+QString mensagemDe(const std::function<void()> &acao, int *contexto = nullptr)
+{
+    try {
+        acao();
+    } catch (const ErroVexo &erro) {
+        if (contexto)
+            *contexto = erro.ContextoAjuda();
+        return erro.Mensagem();
+    }
+    return {};
+}
+
+QList<int> statusDosVolumes(qint64 saida)
+{
+    QList<int> lista;
+    const RowSet rs = dmPrincipal->GetDataSet(
+        QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = :p ORDER BY nrVolume"), {saida});
+    for (int i = 0; i < rs.QuantidadeLinhas(); ++i)
+        lista << int(rs.Inteiro(i, QStringLiteral("cdVolumeStatus")));
+    return lista;
+}
+
+} // namespace
+
+class TstCarga : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstCarga(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+private:
+    TipoBancoTeste vlTipo;
+    std::unique_ptr<BancoTeste> vlBanco;
+
+    // A new load of route 1 with the orders given, saved.
+    std::unique_ptr<TCarga> novaCarga(const QList<qint64> &marcadas = {100005, 100006})
+    {
+        auto carga = std::make_unique<TCarga>();
+        carga->DataInicial = QDateTime(QDate(2026, 12, 10), QTime(0, 0));
+        carga->DataFinal = QDateTime(QDate(2026, 12, 13), QTime(0, 0));
+        THistorico h = historico();
+        carga->Salvar(1, 1, 1, lista("cdSaidaTipo", {1, 2}, {1}), lista("cdEnderecoSetor", {1}, {}),
+                      lista("cdCliente", {5, 6}, {5, 6}), saidas(marcadas), h);
+        return carga;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        vlBanco = std::make_unique<BancoTeste>(vlTipo);
+        vlBanco->Conectar();
+    }
+
+    void cleanup()
+    {
+        TCarga::AposLerStatus = nullptr;
+        vlBanco.reset();
+    }
+
+    void salvarNovaEAlterar()
+    {
+        auto carga = novaCarga();
+        QCOMPARE(carga->Codigo, 1);
+        QCOMPARE(carga->Status.Codigo, int(TCargaStatus::Cadastrada));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga = 1")), 2);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaSaidaTipo WHERE cdCarga = 1")), 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaCliente WHERE cdCarga = 1")), 2);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = 1")), 1);
+        // Read back: dates as whole days, nothing measured yet.
+        auto lida = TCarga::PegarCarga(1);
+        QCOMPARE(lida->DataInicial.date(), QDate(2026, 12, 10));
+        QCOMPARE(lida->VolumeCarga, 0);
+        QCOMPARE(lida->CodigoCaminhao(), 1);
+        const RowSet listadas = lida->ListarSaidas();
+        QCOMPARE(listadas.QuantidadeLinhas(), 2);
+        QVERIFY(listadas.Real(0, QStringLiteral("Volume")) > 0);
+        // Saved again with one order: the other leaves the load.
+        THistorico h = historico();
+        carga->Salvar(1, 2, 1, {}, {}, {}, saidas({100005}), h);
+        QCOMPARE(carga->Codigo, 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga = 1")), 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaSaidaTipo WHERE cdCarga = 1")), 0);
+        QCOMPARE(TCarga::PegarCarga(1)->CodigoMotorista(), 2);
+        QVERIFY(mensagemDe([] { TCarga::PegarCarga(99); }).endsWith(QStringLiteral("Código da Carga não encontrado!")));
+    }
+
+    void salvarRecusado_data()
+    {
+        QTest::addColumn<int>("motorista");
+        QTest::addColumn<int>("caminhao");
+        QTest::addColumn<QList<qint64>>("marcadas");
+        QTest::addColumn<int>("contexto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem pedido") << 1 << 1 << QList<qint64>{} << 0
+                                    << "[TCarga] Erro ao salvar Carga: Operação inválida!\rSelecione pelo menos 01 (um) pedido para "
+                                       "fazer parte da Carga.";
+        QTest::newRow("motorista inativo") << 3 << 1 << QList<qint64>{100005} << 2
+                                           << "[TCarga] Motorista inválido!\rO Motorista selecionado foi inativado. Selecione "
+                                              "outro Motorista para continuar o cadastro.";
+        QTest::newRow("caminhão inexistente") << 1 << 99 << QList<qint64>{100005} << 3
+                                              << "[TCarga] Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi "
+                                                 "excluído. Selecione outro Caminhão para continuar o cadastro.";
+    }
+
+    void salvarRecusado()
+    {
+        QFETCH(int, motorista);
+        QFETCH(int, caminhao);
+        QFETCH(QList<qint64>, marcadas);
+        TCarga carga;
+        carga.DataInicial = carga.DataFinal = QDateTime(QDate(2026, 12, 10), QTime(0, 0));
+        THistorico h = historico();
+        int contexto = -1;
+        const QString erro =
+            mensagemDe([&] { carga.Salvar(1, motorista, caminhao, {}, {}, {}, saidas(marcadas), h); }, &contexto);
+        QTEST(erro, "mensagem");
+        QTEST(contexto, "contexto");
+        QCOMPARE(carga.Codigo, 0);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), 0);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga IS NOT NULL")), 0);
+    }
+
+    // An order already in a load is taken by no other; the second load is not stored.
+    void pedidoDeOutraCarga()
+    {
+        novaCarga({100005});
+        TCarga outra;
+        outra.DataInicial = outra.DataFinal = QDateTime(QDate(2026, 12, 10), QTime(0, 0));
+        THistorico h = historico();
+        const QString erro = mensagemDe([&] { outra.Salvar(1, 1, 1, {}, {}, {}, saidas({100006, 100005}), h); });
+        QVERIFY2(erro.contains(QStringLiteral("A Saída 100005 já faz parte de outra Carga")), qPrintable(erro));
+        QCOMPARE(outra.Codigo, 0);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100006")), 0);
+    }
+
+    // Checked, loaded (measures frozen, checking rows cleared), in transit, delivered; each
+    // stage refused once passed.
+    void etapasDaCarga()
+    {
+        auto carga = novaCarga();
+        dmPrincipal->GetDataSet(QStringLiteral("INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (1, 5000013)"), {});
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Conferida, h);
+        QCOMPARE(TCarga::PegarCarga(1)->Status.Codigo, 3);
+
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        auto carregada = TCarga::PegarCarga(1);
+        QCOMPARE(carregada->Status.Codigo, 5);
+        QCOMPARE(statusDosVolumes(100005), (QList<int>{8, 8, 8}));
+        QCOMPARE(carregada->VolumeCaminhao, qint64(33120000) * 85 / 100);
+        QCOMPARE(carregada->CapacidadeCaminhao, 4000000);
+        QVERIFY(carregada->VolumeCarga > 0 && carregada->PesoCarga > 0);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaConferencia")), 0);
+        QCOMPARE(mensagemDe([&] { carga->RegistrarConferencia(TCargaStatus::Carregada, h); }),
+                 QStringLiteral("[TCarga] Erro ao registrar conferência da Carga 1: Operação inválida!\rEsta Carga já foi "
+                                "Carregada/Finalizada por outro Usuário."));
+
+        carga->RegistrarSaida(h);
+        auto emTransito = TCarga::PegarCarga(1);
+        QCOMPARE(emTransito->Status.Codigo, 6);
+        QVERIFY(emTransito->DataExpedicao.isValid());
+        QCOMPARE(statusDosVolumes(100006), (QList<int>{9, 9}));
+        QCOMPARE(mensagemDe([&] { carga->RegistrarSaida(h); }),
+                 QStringLiteral("[TCarga] Erro ao registrar saída da Carga 1: Operação inválida!\rEsta Carga já foi Finalizada "
+                                "por outro Usuário."));
+        QCOMPARE(mensagemDe([&] { TCarga::Excluir(1, h); }),
+                 QStringLiteral("[TCarga] Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser "
+                                "excluída."));
+
+        RowSet clientes;
+        clientes.AdicionarColuna({QStringLiteral("cdCliente"), QMetaType(QMetaType::Int)});
+        clientes.AdicionarColuna({QStringLiteral("DtEntrega"), QMetaType(QMetaType::QDateTime)});
+        clientes.AdicionarLinha({5, QDateTime(QDate(2026, 12, 14), QTime(10, 30))});
+        // A customer missing from the list is refused, and nothing is delivered.
+        QVERIFY(mensagemDe([&] { carga->RegistrarEntrega(clientes, h); }).contains(QStringLiteral("O Cliente 6 da Saída 100006")));
+        QCOMPARE(statusDosVolumes(100005), (QList<int>{9, 9, 9}));
+        clientes.AdicionarLinha({6, QDateTime(QDate(2026, 12, 14), QTime(11, 15))});
+        carga->RegistrarEntrega(clientes, h);
+        QCOMPARE(TCarga::PegarCarga(1)->Status.Codigo, 7);
+        QCOMPARE(statusDosVolumes(100006), (QList<int>{10, 10}));
+        const RowSet entrega = dmPrincipal->GetDataSet(
+            QStringLiteral("SELECT DataHora FROM tbSaidaVolumeHistorico WHERE cdVolume = 5000016 AND cdVolumeStatus = 10"), {});
+        QCOMPARE(entrega.DataHora(0, QStringLiteral("DataHora")), QDateTime(QDate(2026, 12, 14), QTime(11, 15)));
+    }
+
+    void conferenciaDuranteCarregamento()
+    {
+        auto carga = novaCarga();
+        dmPrincipal->GetDataSet(QStringLiteral("UPDATE tbCarga SET cdCargaStatus = 4 WHERE cdCarga = 1"), {});
+        THistorico h = historico();
+        QCOMPARE(mensagemDe([&] { carga->RegistrarConferencia(TCargaStatus::Conferida, h); }),
+                 QStringLiteral("[TCarga] Erro ao registrar conferência da Carga 1: Operação não permitida!\rEsta Carga já está "
+                                "sendo Carregada!"));
+    }
+
+    // A loaded load deleted: its volumes back in expedition, its orders free, its rows gone.
+    void excluirCarregada()
+    {
+        auto carga = novaCarga();
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        dmPrincipal->GetDataSet(QStringLiteral("INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (1, 5000013)"), {});
+        TCarga::Excluir(1, h);
+        QCOMPARE(statusDosVolumes(100005), (QList<int>{7, 7, 7}));
+        for (const char *tabela : {"tbCarga", "tbCargaSaidaTipo", "tbCargaCliente", "tbCargaConferencia"})
+            QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))), 0);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga IS NOT NULL")), 0);
+        // The orders can go in a new load, which takes the code again.
+        QCOMPARE(novaCarga()->Codigo, 1);
+    }
+};
+
+VEXO_TESTE_BANCOS(TstCarga)
+#include "tst_carga.moc"
