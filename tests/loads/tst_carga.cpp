@@ -1,7 +1,13 @@
 #include "../outbound/apoiosaida.h"
 #include "loads/carga.h"
+#include "outbound/saida.h"
 #include "log/errovexo.h"
 #include "testebancos.h"
+
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
 
 using namespace apoiosaida;
 
@@ -71,6 +77,55 @@ private:
         return carga;
     }
 
+    // Two workstations, each on its own connection in its own thread, run their operations at
+    // the same moment: each, once it has read the load's status inside its transaction, waits
+    // (at most 1.5 s) for the other to read too. With the load row locked the second cannot
+    // read before the first commits, and then reads what the first left. Returns the two
+    // messages (empty for success), in the workstations' order.
+    QStringList aoMesmoTempo(const std::function<void()> &primeira, const std::function<void()> &segunda)
+    {
+        vlBanco->Desconectar();
+        std::atomic<int> leituras{0};
+        TCarga::AposLerStatus = [&](int) {
+            ++leituras;
+            for (int espera = 0; espera < 150 && leituras < 2; ++espera)
+                QThread::msleep(10);
+        };
+        QStringList resultados(2);
+        auto estacao = [&](int i) {
+            TdmPrincipal dm(QStringLiteral("_estacao%1").arg(i));
+            dm.Conectar();
+            resultados[i] = mensagemDe(i == 0 ? primeira : segunda);
+        };
+        std::unique_ptr<QThread> a(QThread::create(estacao, 0)), b(QThread::create(estacao, 1));
+        a->start();
+        b->start();
+        const bool terminaram = a->wait(60000) && b->wait(60000);
+        TCarga::AposLerStatus = nullptr;
+        vlBanco->Conectar();
+        if (!terminaram)
+            qFatal("As estações não terminaram.");
+        return resultados;
+    }
+
+    static QStringList tabelas()
+    {
+        QStringList linhas;
+        for (const char *consulta : {"SELECT cdCarga, cdCargaStatus, cdMotorista FROM tbCarga ORDER BY cdCarga",
+                                     "SELECT cdSaida, COALESCE(cdCarga, 0) AS cdCarga, cdSaidaStatus FROM tbSaida ORDER BY cdSaida",
+                                     "SELECT cdVolume, cdVolumeStatus FROM tbSaidaVolume ORDER BY cdVolume",
+                                     "SELECT cdCarga, cdCliente FROM tbCargaCliente ORDER BY cdCarga, cdCliente"}) {
+            const RowSet rs = dmPrincipal->GetDataSet(QString::fromLatin1(consulta), {});
+            for (int i = 0; i < rs.QuantidadeLinhas(); ++i) {
+                QStringList valores;
+                for (int c = 0; c < rs.QuantidadeColunas(); ++c)
+                    valores << rs.Valor(i, c).toString();
+                linhas << valores.join(QLatin1Char(','));
+            }
+        }
+        return linhas;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -81,6 +136,7 @@ private Q_SLOTS:
     void cleanup()
     {
         TCarga::AposLerStatus = nullptr;
+        TSaida::AposLerVolumes = nullptr;
         vlBanco.reset();
     }
 
@@ -235,6 +291,92 @@ private Q_SLOTS:
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga IS NOT NULL")), 0);
         // The orders can go in a new load, which takes the code again.
         QCOMPARE(novaCarga()->Codigo, 1);
+    }
+
+    // Two new loads take the same order at the same moment: both compute the same new code; one
+    // saves, the other takes the next code, finds the order taken and stores nothing.
+    void duasCargasComOMesmoPedido()
+    {
+        auto salvar = [] {
+            TCarga carga;
+            carga.DataInicial = carga.DataFinal = QDateTime(QDate(2026, 12, 10), QTime(0, 0));
+            THistorico h = historico();
+            carga.Salvar(1, 1, 1, {}, {}, lista("cdCliente", {5}, {5}), saidas({100005}), h);
+        };
+        QStringList resultados = aoMesmoTempo(salvar, salvar);
+        resultados.sort();
+        QCOMPARE(resultados.first(), QString());
+        QVERIFY2(resultados.last().contains(QStringLiteral("A Saída 100005 já faz parte de outra Carga")), qPrintable(resultados.last()));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaCliente")), 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT cdCarga FROM tbSaida WHERE cdSaida = 100005")),
+                 escalar(QStringLiteral("SELECT cdCarga FROM tbCarga")));
+    }
+
+    void doisFinalizamOCarregamento()
+    {
+        novaCarga();
+        auto carregar = [] {
+            THistorico h = historico();
+            TCarga::PegarCarga(1)->RegistrarConferencia(TCargaStatus::Carregada, h);
+        };
+        QStringList resultados = aoMesmoTempo(carregar, carregar);
+        resultados.sort();
+        QCOMPARE(resultados.first(), QString());
+        QVERIFY2(resultados.last().endsWith(QStringLiteral("Esta Carga já foi Carregada/Finalizada por outro Usuário.")),
+                 qPrintable(resultados.last()));
+        QCOMPARE(statusDosVolumes(100005), (QList<int>{8, 8, 8}));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = 1 AND "
+                                        "Observacao = 'Carregamento da Carga finalizado'")),
+                 1);
+    }
+
+    // Departure and deletion of one loaded load at once: exactly one of them happens whole.
+    void saidaContraExclusao()
+    {
+        auto carga = novaCarga();
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        const QStringList antes = tabelas();
+        const QStringList resultados = aoMesmoTempo(
+            [] {
+                THistorico h = historico();
+                TCarga::PegarCarga(1)->RegistrarSaida(h);
+            },
+            [] {
+                THistorico h = historico();
+                TCarga::Excluir(1, h);
+            });
+        QCOMPARE(resultados.count(QString()), 1);
+        if (resultados.at(0).isEmpty()) {
+            QCOMPARE(TCarga::PegarCarga(1)->Status.Codigo, 6);
+            QCOMPARE(statusDosVolumes(100005), (QList<int>{9, 9, 9}));
+            QVERIFY(resultados.at(1).contains(QStringLiteral("não pode ser excluída")));
+        } else {
+            QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), 0);
+            QCOMPARE(statusDosVolumes(100005), (QList<int>{7, 7, 7}));
+            QVERIFY(resultados.at(0).contains(QStringLiteral("Código da Carga não encontrado!")));
+        }
+        QVERIFY(tabelas() != antes);
+    }
+
+    // A failure in the middle of the departure (rolling up the second order, after the first
+    // order's volumes, stock and boxes have moved) leaves every table as it was.
+    void falhaNoMeioDaSaida()
+    {
+        auto carga = novaCarga();
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        const QStringList antes = tabelas() + instantaneo();
+        TSaida::AposLerVolumes = [](qint64 saida) {
+            if (saida == 100006)
+                throw ErroVexo(QStringLiteral("Falha simulada."));
+        };
+        const QString erro = mensagemDe([&] { carga->RegistrarSaida(h); });
+        TSaida::AposLerVolumes = nullptr;
+        QVERIFY2(erro.startsWith(QStringLiteral("[TCarga] Erro ao registrar saída da Carga 1:")) && erro.contains(QStringLiteral("Falha simulada.")),
+                 qPrintable(erro));
+        QCOMPARE(tabelas() + instantaneo(), antes);
     }
 };
 
