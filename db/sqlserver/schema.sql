@@ -732,3 +732,76 @@ GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixClienteNome')
 CREATE INDEX ixClienteNome ON dbo.tbCliente (nmCliente);
 GO
+
+-- Loads: one trip of one truck with one driver on one route. The four measures (truck usable
+-- volume in cm³ and capacity in grams, the load's volume in cm³ and weight in grams) are NULL
+-- until the loading ends, and then frozen.
+IF OBJECT_ID('dbo.tbCargaStatus', 'U') IS NULL
+CREATE TABLE dbo.tbCargaStatus (
+    cdCargaStatus INT NOT NULL PRIMARY KEY,
+    nmCargaStatus VARCHAR(255) NOT NULL
+);
+GO
+
+IF OBJECT_ID('dbo.tbCarga', 'U') IS NULL
+CREATE TABLE dbo.tbCarga (
+    cdCarga INT NOT NULL PRIMARY KEY,
+    cdCargaStatus INT NOT NULL REFERENCES dbo.tbCargaStatus (cdCargaStatus),
+    cdRota INT NOT NULL REFERENCES dbo.tbRota (cdRota),
+    cdMotorista INT NOT NULL REFERENCES dbo.tbTransportadoraMotorista (cdMotorista),
+    cdCaminhao INT NOT NULL REFERENCES dbo.tbTransportadoraCaminhao (cdCaminhao),
+    dtInicial DATETIME NOT NULL,
+    dtFinal DATETIME NOT NULL,
+    dtExpedicao DATETIME NULL,
+    VolumeCaminhao BIGINT NULL,
+    CapacidadeCaminhao BIGINT NULL,
+    VolumeCarga BIGINT NULL,
+    PesoCarga BIGINT NULL
+);
+GO
+
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixCargaStatus')
+CREATE INDEX ixCargaStatus ON dbo.tbCarga (cdCargaStatus, cdRota);
+GO
+
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixCargaRota')
+CREATE INDEX ixCargaRota ON dbo.tbCarga (cdRota, dtInicial);
+GO
+
+-- The filters ticked when the load was saved.
+IF OBJECT_ID('dbo.tbCargaCliente', 'U') IS NULL
+CREATE TABLE dbo.tbCargaCliente (
+    cdCarga INT NOT NULL,
+    cdCliente INT NOT NULL,
+    PRIMARY KEY (cdCarga, cdCliente)
+);
+GO
+
+IF OBJECT_ID('dbo.tbCargaSetor', 'U') IS NULL
+CREATE TABLE dbo.tbCargaSetor (
+    cdCarga INT NOT NULL,
+    cdEnderecoSetor INT NOT NULL,
+    PRIMARY KEY (cdCarga, cdEnderecoSetor)
+);
+GO
+
+IF OBJECT_ID('dbo.tbCargaSaidaTipo', 'U') IS NULL
+CREATE TABLE dbo.tbCargaSaidaTipo (
+    cdCarga INT NOT NULL,
+    cdSaidaTipo INT NOT NULL,
+    PRIMARY KEY (cdCarga, cdSaidaTipo)
+);
+GO
+
+-- Volumes checked or loaded one by one with a scanner (written by the handheld modules); a
+-- volume is in at most one load's rows.
+IF OBJECT_ID('dbo.tbCargaConferencia', 'U') IS NULL
+CREATE TABLE dbo.tbCargaConferencia (
+    cdCarga INT NOT NULL,
+    cdVolume BIGINT NOT NULL PRIMARY KEY
+);
+GO
+
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixCargaConferenciaCarga')
+CREATE INDEX ixCargaConferenciaCarga ON dbo.tbCargaConferencia (cdCarga);
+GO

@@ -53,6 +53,8 @@ public:
     virtual QString Agora() const = 0;
     // The date part of a date column as "yyyy-mm-dd" text.
     virtual QString DataComoTexto(const QString &expressao) const = 0;
+    // A date-time without its seconds and milliseconds.
+    virtual QString TruncarAoMinuto(const QString &expressao) const = 0;
     // An integer as text, for LIKE against integer columns.
     virtual QString InteiroComoTexto(const QString &expressao) const = 0;
     // A number rounded to some decimals, as a floating-point value.

@@ -14,6 +14,10 @@ public:
     QStringList ComandosAoConectar() const override;
     QString Agora() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     QString DataComoTexto(const QString &expressao) const override;
+    QString TruncarAoMinuto(const QString &expressao) const override
+    {
+        return QStringLiteral("date_trunc('minute', %1)").arg(expressao);
+    }
     QString InteiroComoTexto(const QString &expressao) const override;
     QString Arredondar(const QString &expressao, int casas) const override
     {

@@ -18,6 +18,11 @@ public:
     QStringList ComandosAoConectar() const override;
     QString Agora() const override;
     QString DataComoTexto(const QString &expressao) const override;
+    // Dates are texts "yyyy-MM-dd HH:mm:ss.zzz": the minute and zeros after it.
+    QString TruncarAoMinuto(const QString &expressao) const override
+    {
+        return QStringLiteral("(substr(%1, 1, 16) || ':00.000')").arg(expressao);
+    }
     QString InteiroComoTexto(const QString &expressao) const override;
     QSqlError IniciarTransacao(QSqlDatabase &db) const override;
     bool EhConflito(const QSqlError &erro) const override;

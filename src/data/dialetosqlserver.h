@@ -13,6 +13,10 @@ public:
     void Configurar(QSqlDatabase &db, const ParametrosConexao &p, int segundosConexao) const override;
     QString Agora() const override { return QStringLiteral("GETDATE()"); }
     QString DataComoTexto(const QString &expressao) const override;
+    QString TruncarAoMinuto(const QString &expressao) const override
+    {
+        return QStringLiteral("DATEADD(minute, DATEDIFF(minute, 0, %1), 0)").arg(expressao);
+    }
     QString InteiroComoTexto(const QString &expressao) const override;
     QString SemZerosAEsquerda(const QString &expressao) const override
     {

@@ -13,6 +13,7 @@
 #include "transport/motoristastatus.h"
 #include "transport/rota.h"
 #include "transport/rotastatus.h"
+#include "util/datas.h"
 
 #include <cstdlib>
 
@@ -22,12 +23,6 @@ TConsulta comCarga(TConsulta consulta, int carga)
 {
     consulta.Param(QStringLiteral("pCdCarga"), carga);
     return consulta;
-}
-
-// The whole day of a date-time, as the load's dates are kept.
-QString dia(const QDateTime &momento)
-{
-    return momento.date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 // The codes of the ticked rows (Ativo = 1) of a list the windows pass in.
@@ -136,6 +131,89 @@ RowSet TCarga::ListarSaidas()
     return dmPrincipal->Abrir(consulta);
 }
 
+RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
+                         QString pPlaca, QString pTransportadora, int pCdStatus)
+{
+    for (QString *texto : {&pCodigo, &pData, &pCodigoRota, &pMotorista, &pCaminhao, &pPlaca, &pTransportadora}) {
+        *texto = texto->trimmed();
+        if (texto->isEmpty())
+            *texto = QStringLiteral("%");
+    }
+    // A given load is found whatever its dates.
+    if (pCodigo != QLatin1String("%"))
+        pData = QStringLiteral("%");
+    QDate data;
+    if (pData != QLatin1String("%")) {
+        try {
+            data = ConverterData(pData, QStringLiteral("Data"));
+        } catch (const ErroVexo &) {
+            GerarErro(QStringLiteral("Data inválida!"));
+        }
+    }
+    auto contem = [](const QString &texto) { return texto == QLatin1String("%") ? texto : QLatin1Char('%') + texto + QLatin1Char('%'); };
+    TConsulta consulta = TdmCarga::qryPesquisar();
+    consulta.Param(QStringLiteral("pCdCarga"), pCodigo)
+        .Param(QStringLiteral("pCdRota"), pCodigoRota)
+        .Param(QStringLiteral("pPlaca"), contem(pPlaca))
+        .Param(QStringLiteral("pMotorista"), pMotorista)
+        .Param(QStringLiteral("pNomeMotorista"), contem(pMotorista))
+        .Param(QStringLiteral("pCaminhao"), pCaminhao)
+        .Param(QStringLiteral("pNomeCaminhao"), contem(pCaminhao))
+        .Param(QStringLiteral("pTransportadora"), pTransportadora)
+        .Param(QStringLiteral("pNomeTransportadora"), contem(pTransportadora))
+        .Param(QStringLiteral("pCdStatus"), pCdStatus)
+        .Param(QStringLiteral("pComData"), data.isValid() ? 1 : 0)
+        .Param(QStringLiteral("pData"), (data.isValid() ? data : QDate(1900, 1, 1)).startOfDay());
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::ListarClientes(QString pAtivo)
+{
+    pAtivo = pAtivo.trimmed();
+    TConsulta consulta = comCarga(TdmCarga::qryListarClientes(), Codigo);
+    consulta.Param(QStringLiteral("pCdRota"), vlCodigoRota).Param(QStringLiteral("pAtivo"), pAtivo.isEmpty() ? QStringLiteral("%") : pAtivo);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::ListarSetores()
+{
+    return dmPrincipal->Abrir(comCarga(TdmCarga::qryListarSetores(), Codigo));
+}
+
+RowSet TCarga::ListarTiposSaida()
+{
+    return dmPrincipal->Abrir(comCarga(TdmCarga::qryListarTipos(), Codigo));
+}
+
+RowSet TCarga::ListarClientesRegistroEntrega()
+{
+    TConsulta consulta = comCarga(TdmCarga::qryListarClientesRegistroEntrega(), Codigo);
+    consulta.Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const RowSet &pClientes)
+{
+    const QList<qint64> clientes = marcados(pClientes, QStringLiteral("cdCliente"));
+    if (clientes.isEmpty())
+        GerarErro(QStringLiteral("Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as Saídas."));
+    const QList<qint64> tipos = marcados(pTipos, QStringLiteral("cdSaidaTipo"));
+    const QList<qint64> setores = marcados(pSetores, QStringLiteral("cdEnderecoSetor"));
+    TConsulta consulta = comCarga(TdmCarga::qryFiltrarSaidas(int(clientes.size()), int(tipos.size()), int(setores.size())), Codigo);
+    auto ligar = [&consulta](const char *nome, const QList<qint64> &codigos) {
+        for (qsizetype i = 0; i < codigos.size(); ++i)
+            consulta.Param(QStringLiteral("p%1%2").arg(QString::fromLatin1(nome)).arg(i), codigos.at(i));
+    };
+    ligar("Cliente", clientes);
+    ligar("Tipo", tipos);
+    ligar("Setor", setores);
+    // The whole of the last day: an order of its afternoon is in the window too.
+    consulta.Param(QStringLiteral("pDtInicial"), DataInicial.date().startOfDay())
+        .Param(QStringLiteral("pDtFinal"), DataFinal.date().addDays(1).startOfDay())
+        .Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
+}
+
 void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao)
 {
     std::unique_ptr<TRota> rota;
@@ -229,8 +307,8 @@ void TCarga::salvarUmaVez(int pCodigoRota, int pCodigoMotorista, int pCodigoCami
     gravar.Param(QStringLiteral("pCdRota"), pCodigoRota);
     gravar.Param(QStringLiteral("pCdMotorista"), pCodigoMotorista);
     gravar.Param(QStringLiteral("pCdCaminhao"), pCodigoCaminhao);
-    gravar.Param(QStringLiteral("pDtInicial"), dia(DataInicial));
-    gravar.Param(QStringLiteral("pDtFinal"), dia(DataFinal));
+    gravar.Param(QStringLiteral("pDtInicial"), DataInicial.date().startOfDay());
+    gravar.Param(QStringLiteral("pDtFinal"), DataFinal.date().startOfDay());
     dmPrincipal->Executar(gravar);
     AtualizarStatus();
     salvarSelecao(QStringLiteral("tbCargaSaidaTipo"), QStringLiteral("cdSaidaTipo"), pTipos);

@@ -52,6 +52,24 @@ public:
     // The orders of the load with a measured volume: Ativo (1), cdSaida, dtSaida, nrDocumento,
     // cdCliente, nmCliente, cdRota, QtVolumes (uncancelled), Volume (m³), Peso (kg).
     RowSet ListarSaidas();
+    // Loads by the search dialog's filters: blank matches every load; a code ignores the date;
+    // a date (the user's format; "Data inválida!" otherwise) finds the loads whose dates hold it;
+    // driver, truck and carrier by code pattern or part of the name; status 0 for any.
+    static RowSet Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
+                            QString pPlaca, QString pTransportadora, int pCdStatus);
+    // The customers of the load's route and those with orders in it (Ativo, cdCliente, nmCliente,
+    // cdRota, OrdemRota, qtVolumes); pAtivo "1" keeps only the latter, blank keeps both.
+    RowSet ListarClientes(QString pAtivo);
+    // Picking sectors and order types, ticked (Ativo) when the load was saved with them.
+    RowSet ListarSetores();
+    RowSet ListarTiposSaida();
+    // Per customer with orders in the load: cdCliente, nmCliente, qtSaidas, qtVolumes, DtSaida
+    // (the minute its volumes reached their status) and DtEntrega (now).
+    RowSet ListarClientesRegistroEntrega();
+    // The orders the load may take, from DataInicial to the whole of DataFinal: in expedition or
+    // finished, in no load or in this one (those ticked), of the ticked customers, and of the
+    // ticked types and sectors when any are ticked; each with its measured volumes.
+    RowSet FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const RowSet &pClientes);
 
     // Checks route, driver and truck (help context 1, 2 or 3 names the field), then stores the
     // load, its ticked types, sectors and customers (column Ativo = 1 and the table's key) and

@@ -147,3 +147,142 @@ TConsulta TdmCarga::qryLimparConferencia()
     return TConsulta(QStringLiteral("qryLimparConferencia"),
                      QStringLiteral("DELETE FROM tbCargaConferencia WHERE cdCarga = :pCdCarga"));
 }
+
+TConsulta TdmCarga::qryPesquisar()
+{
+    const Dialeto &d = dialeto();
+    auto texto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
+    return TConsulta(
+        QStringLiteral("qryPesquisar"),
+        QStringLiteral("SELECT crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.cdCargaStatus, sta.nmCargaStatus, crg.cdRota, rta.nmRota,"
+                       " crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cmn.nmCaminhao, cmn.Placa,"
+                       " mot.cdTransportadora, trp.nmTransportadora,"
+                       " COUNT(DISTINCT sai.cdSaida) AS qtSaidas, COUNT(DISTINCT vol.cdVolume) AS qtVolumes,"
+                       " %1 AS VolumeCarga, %2 AS PesoCarga, %3 AS VolumeCaminhao, %4 AS CapacidadeCaminhao"
+                       " FROM tbCarga crg"
+                       " JOIN tbCargaStatus sta ON sta.cdCargaStatus = crg.cdCargaStatus"
+                       " JOIN tbRota rta ON rta.cdRota = crg.cdRota"
+                       " JOIN tbTransportadoraMotorista mot ON mot.cdMotorista = crg.cdMotorista"
+                       " JOIN tbTransportadoraCaminhao cmn ON cmn.cdCaminhao = crg.cdCaminhao"
+                       " JOIN tbTransportadora trp ON trp.cdTransportadora = mot.cdTransportadora"
+                       " LEFT JOIN tbSaida sai ON sai.cdCarga = crg.cdCarga"
+                       " LEFT JOIN tbSaidaVolume vol ON vol.cdSaida = sai.cdSaida AND vol.cdVolumeStatus <> 11"
+                       " WHERE %5 LIKE :pCdCarga AND %6 LIKE :pCdRota AND cmn.Placa %10 :pPlaca"
+                       " AND (%7 LIKE :pMotorista OR mot.nmMotorista %10 :pNomeMotorista)"
+                       " AND (%8 LIKE :pCaminhao OR cmn.nmCaminhao %10 :pNomeCaminhao)"
+                       " AND (%9 LIKE :pTransportadora OR trp.nmTransportadora %10 :pNomeTransportadora)"
+                       " AND (:pCdStatus = 0 OR crg.cdCargaStatus = :pCdStatus)"
+                       " AND (:pComData = 0 OR (crg.dtInicial <= :pData AND crg.dtFinal >= :pData))"
+                       " GROUP BY crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.cdCargaStatus, sta.nmCargaStatus, crg.cdRota,"
+                       " rta.nmRota, crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cmn.nmCaminhao, cmn.Placa,"
+                       " mot.cdTransportadora, trp.nmTransportadora, crg.VolumeCarga, crg.PesoCarga, crg.VolumeCaminhao,"
+                       " crg.CapacidadeCaminhao"
+                       " ORDER BY crg.cdCarga")
+            .arg(d.Arredondar(QStringLiteral("CAST(COALESCE(crg.VolumeCarga, 0) AS FLOAT) / 1000000"), 6),
+                 d.Arredondar(QStringLiteral("CAST(COALESCE(crg.PesoCarga, 0) AS FLOAT) / 1000"), 3),
+                 d.Arredondar(QStringLiteral("CAST(COALESCE(crg.VolumeCaminhao, 0) AS FLOAT) / 1000000"), 3),
+                 d.Arredondar(QStringLiteral("CAST(COALESCE(crg.CapacidadeCaminhao, 0) AS FLOAT) / 1000"), 3),
+                 texto("crg.cdCarga"), texto("crg.cdRota"), texto("mot.cdMotorista"), texto("cmn.cdCaminhao"),
+                 texto("trp.cdTransportadora"))
+            .arg(d.LikeSemCaixa()));
+}
+
+TConsulta TdmCarga::qryListarClientes()
+{
+    return TConsulta(
+        QStringLiteral("qryListarClientes"),
+        QStringLiteral("SELECT SUM(x.Ativo) AS Ativo, x.cdCliente, x.nmCliente, x.cdRota, x.OrdemRota, SUM(x.qtVolumes) AS qtVolumes"
+                       " FROM (SELECT 0 AS Ativo, cli.cdCliente, cli.nmCliente, cli.cdRota, cli.OrdemRota, 0 AS qtVolumes"
+                       " FROM tbCliente cli WHERE cli.cdRota = :pCdRota"
+                       " UNION ALL"
+                       " SELECT 1, cli.cdCliente, cli.nmCliente, cli.cdRota, cli.OrdemRota,"
+                       " (SELECT COUNT(*) FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                       " WHERE s.cdCarga = :pCdCarga AND s.cdCliente = cli.cdCliente AND v.cdVolumeStatus <> 11)"
+                       " FROM tbCliente cli WHERE cli.cdCliente IN (SELECT cdCliente FROM tbSaida WHERE cdCarga = :pCdCarga)) x"
+                       " WHERE %1 LIKE :pAtivo"
+                       " GROUP BY x.cdCliente, x.nmCliente, x.cdRota, x.OrdemRota"
+                       " ORDER BY x.OrdemRota, x.nmCliente")
+            .arg(dialeto().InteiroComoTexto(QStringLiteral("x.Ativo"))));
+}
+
+TConsulta TdmCarga::qryListarSetores()
+{
+    return TConsulta(QStringLiteral("qryListarSetores"),
+                     QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM tbCargaSetor cs WHERE cs.cdCarga = :pCdCarga"
+                                    " AND cs.cdEnderecoSetor = s.cdEnderecoSetor) THEN 1 ELSE 0 END AS Ativo,"
+                                    " s.cdEnderecoSetor, s.nmEnderecoSetor"
+                                    " FROM tbEnderecoSetor s"
+                                    " WHERE EXISTS (SELECT 1 FROM tbEndereco e WHERE e.cdEnderecoSetor = s.cdEnderecoSetor"
+                                    " AND e.cdEnderecoTipo = 1)"
+                                    " ORDER BY s.nmEnderecoSetor"));
+}
+
+TConsulta TdmCarga::qryListarTipos()
+{
+    return TConsulta(QStringLiteral("qryListarTipos"),
+                     QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM tbCargaSaidaTipo ct WHERE ct.cdCarga = :pCdCarga"
+                                    " AND ct.cdSaidaTipo = t.cdSaidaTipo) THEN 1 ELSE 0 END AS Ativo, t.cdSaidaTipo, t.nmSaidaTipo"
+                                    " FROM tbSaidaTipo t ORDER BY t.cdSaidaTipo"));
+}
+
+TConsulta TdmCarga::qryListarClientesRegistroEntrega()
+{
+    // DtSaida: the minute the customer's volumes reached the status they are in (their latest
+    // history row of that status); DtEntrega: now, by the server's clock.
+    const Dialeto &d = dialeto();
+    return TConsulta(QStringLiteral("qryListarClientesRegistroEntrega"),
+                     QStringLiteral("SELECT cli.cdCliente,"
+                                    " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
+                                    " COUNT(DISTINCT sai.cdSaida) AS qtSaidas, COUNT(DISTINCT vol.cdVolume) AS qtVolumes,"
+                                    " %1 AS DtSaida, %2 AS DtEntrega"
+                                    " FROM tbSaida sai"
+                                    " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
+                                    " JOIN tbSaidaVolume vol ON vol.cdSaida = sai.cdSaida AND vol.cdVolumeStatus <> 11"
+                                    " JOIN tbSaidaVolumeHistorico his ON his.cdVolume = vol.cdVolume"
+                                    " AND his.cdVolumeStatus = vol.cdVolumeStatus"
+                                    " WHERE sai.cdCarga = :pCdCarga"
+                                    " GROUP BY cli.cdCliente, cli.nmCliente"
+                                    " ORDER BY cli.nmCliente")
+                         .arg(d.TruncarAoMinuto(QStringLiteral("MAX(his.DataHora)")), d.Agora()));
+}
+
+TConsulta TdmCarga::qryFiltrarSaidas(int clientes, int tipos, int setores)
+{
+    auto lista = [](const char *nome, int quantos) {
+        QStringList parametros;
+        for (int i = 0; i < quantos; ++i)
+            parametros << QStringLiteral(":p%1%2").arg(QString::fromLatin1(nome)).arg(i);
+        return parametros.join(QStringLiteral(", "));
+    };
+    QString selecao = QStringLiteral(" AND sai.cdCliente IN (%1)").arg(lista("Cliente", clientes));
+    if (tipos > 0)
+        selecao += QStringLiteral(" AND sai.cdSaidaTipo IN (%1)").arg(lista("Tipo", tipos));
+    // A sector takes every order with at least one product stored in it.
+    if (setores > 0)
+        selecao += QStringLiteral(" AND EXISTS (SELECT 1 FROM tbSaidaProduto sp JOIN vwProduto prd ON prd.cdProduto = sp.cdProduto"
+                                  " WHERE sp.cdSaida = sai.cdSaida AND prd.cdEnderecoSetor IN (%1))")
+                       .arg(lista("Setor", setores));
+    const Dialeto &d = dialeto();
+    TConsulta consulta(
+        QStringLiteral("qryFiltrarSaidas"),
+        QStringLiteral("WITH sel AS (SELECT sai.cdSaida FROM tbSaida sai"
+                       " WHERE sai.dtSaida >= :pDtInicial AND sai.dtSaida < :pDtFinal AND sai.cdSaidaStatus IN (4, 5)"
+                       " AND (sai.cdCarga IS NULL OR sai.cdCarga = :pCdCarga)%1),"
+                       " med AS (%2),"
+                       " tot AS (SELECT cdSaida, COUNT(*) AS qtVolumes, SUM(Volume) AS Volume, SUM(Peso) AS Peso"
+                       " FROM med GROUP BY cdSaida)"
+                       " SELECT CASE WHEN :pCdCarga <> 0 AND sai.cdCarga = :pCdCarga THEN 1 ELSE 0 END AS Ativo,"
+                       " sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdCliente,"
+                       " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
+                       " cli.cdRota, tot.qtVolumes, %3 AS Volume, %4 AS Peso"
+                       " FROM sel JOIN tbSaida sai ON sai.cdSaida = sel.cdSaida"
+                       " JOIN tot ON tot.cdSaida = sai.cdSaida"
+                       " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
+                       " ORDER BY cli.OrdemRota, sai.cdSaida")
+            .arg(selecao, TdmSaida::MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM sel)")),
+                 d.Arredondar(QStringLiteral("CAST(tot.Volume AS FLOAT) / 1000000"), 6),
+                 d.Arredondar(QStringLiteral("CAST(tot.Peso AS FLOAT) / 1000"), 3)));
+    // The customers and dates of one load and of another want different plans.
+    consulta.PlanoACadaExecucao();
+    return consulta;
+}

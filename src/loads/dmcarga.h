@@ -30,4 +30,17 @@ public:
     // Freezes the truck's usable volume and capacity and the load's volume and weight.
     static TConsulta qryRegistrarVolumePeso();
     static TConsulta qryLimparConferencia();
+
+    // Loads by code, route, plate, driver, truck and carrier (code pattern or part of the name),
+    // status (0: any) and a day within the load's dates (:pComData = 0: any day).
+    static TConsulta qryPesquisar();
+    // The route's customers (Ativo 0) and the customers with orders in the load (Ativo 1, with
+    // their uncancelled volumes), kept when Ativo is like :pAtivo.
+    static TConsulta qryListarClientes();
+    static TConsulta qryListarSetores();
+    static TConsulta qryListarTipos();
+    static TConsulta qryListarClientesRegistroEntrega();
+    // The orders a load may take. The ticked customers, and the ticked types and sectors when
+    // any, come as lists of bound parameters (:pCliente0, :pCliente1..., :pTipo0..., :pSetor0...).
+    static TConsulta qryFiltrarSaidas(int clientes, int tipos, int setores);
 };

@@ -293,6 +293,95 @@ private Q_SLOTS:
         QCOMPARE(novaCarga()->Codigo, 1);
     }
 
+    void listasDaCarga()
+    {
+        auto carga = novaCarga({100005});
+        // Types and sectors come back ticked as saved; customers of the route plus those of the load.
+        const RowSet tipos = carga->ListarTiposSaida();
+        QCOMPARE(tipos.QuantidadeLinhas(), 2);
+        QCOMPARE(tipos.Inteiro(tipos.Localizar(QStringLiteral("cdSaidaTipo"), 1), QStringLiteral("Ativo")), 1);
+        QCOMPARE(tipos.Inteiro(tipos.Localizar(QStringLiteral("cdSaidaTipo"), 2), QStringLiteral("Ativo")), 0);
+        QVERIFY(carga->ListarSetores().QuantidadeLinhas() > 0);
+        const RowSet todos = carga->ListarClientes(QString());
+        const int cinco = todos.Localizar(QStringLiteral("cdCliente"), 5);
+        QVERIFY(cinco >= 0);
+        QCOMPARE(todos.Inteiro(cinco, QStringLiteral("Ativo")), 1);
+        QCOMPARE(todos.Inteiro(cinco, QStringLiteral("qtVolumes")), 3);
+        const RowSet daCarga = carga->ListarClientes(QStringLiteral("1"));
+        QCOMPARE(daCarga.QuantidadeLinhas(), 1);
+        QVERIFY(todos.QuantidadeLinhas() > daCarga.QuantidadeLinhas() || escalar(QStringLiteral("SELECT cdRota FROM tbCliente WHERE cdCliente = 5")) != 1);
+
+        // Orders the load may take: its own ticked, another's never, the last day whole.
+        TCarga nova;
+        nova.DataInicial = QDateTime(QDate(2026, 12, 10), QTime(0, 0));
+        nova.DataFinal = QDateTime(QDate(2026, 12, 11), QTime(0, 0));
+        const RowSet clientes = lista("cdCliente", {5, 6}, {5, 6});
+        QCOMPARE(mensagemDe([&] { nova.FiltrarSaidas({}, {}, lista("cdCliente", {5}, {})); }),
+                 QStringLiteral("[TCarga] Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as Saídas."));
+        RowSet livres = nova.FiltrarSaidas({}, {}, clientes);
+        QCOMPARE(livres.QuantidadeLinhas(), 1);
+        QCOMPARE(livres.Inteiro(0, QStringLiteral("cdSaida")), 100006); // 11 December, 13:35
+        carga->DataInicial = nova.DataInicial;
+        carga->DataFinal = nova.DataFinal;
+        RowSet daPropria = carga->FiltrarSaidas(lista("cdSaidaTipo", {1}, {1}), {}, clientes);
+        QCOMPARE(daPropria.QuantidadeLinhas(), 2);
+        QCOMPARE(daPropria.Inteiro(daPropria.Localizar(QStringLiteral("cdSaida"), 100005), QStringLiteral("Ativo")), 1);
+        QVERIFY(daPropria.Real(0, QStringLiteral("Peso")) > 0);
+        QCOMPARE(carga->FiltrarSaidas(lista("cdSaidaTipo", {2}, {2}), {}, clientes).QuantidadeLinhas(), 0);
+    }
+
+    void pesquisar_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("motorista");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("achadas");
+        QTest::newRow("tudo") << "" << "" << "" << 0 << 1;
+        QTest::newRow("código ignora a data") << "1" << "01/01/2020" << "" << 0 << 1;
+        QTest::newRow("dia dentro") << "" << "12/12/2026" << "" << 0 << 1;
+        QTest::newRow("dia fora") << "" << "14/12/2026" << "" << 0 << 0;
+        QTest::newRow("motorista pelo nome") << "" << "" << "carlos" << 0 << 1;
+        QTest::newRow("motorista pelo código") << "" << "" << "1" << 0 << 1;
+        QTest::newRow("outro motorista") << "" << "" << "ANTONIO" << 0 << 0;
+        QTest::newRow("status 5") << "" << "" << "" << 5 << 0;
+        QTest::newRow("status 1") << "" << "" << "" << 1 << 1;
+    }
+
+    void pesquisar()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, data);
+        QFETCH(QString, motorista);
+        QFETCH(int, status);
+        novaCarga();
+        const RowSet achadas = TCarga::Pesquisar(codigo, data, QString(), motorista, QString(), QString(), QString(), status);
+        QTEST(achadas.QuantidadeLinhas(), "achadas");
+        if (achadas.QuantidadeLinhas() > 0) {
+            QCOMPARE(achadas.Inteiro(0, QStringLiteral("qtSaidas")), 2);
+            QCOMPARE(achadas.Inteiro(0, QStringLiteral("qtVolumes")), 5);
+            QCOMPARE(achadas.Texto(0, QStringLiteral("Placa")), QStringLiteral("QRT-4A17"));
+        }
+        QCOMPARE(mensagemDe([] { TCarga::Pesquisar(QString(), QStringLiteral("31/02/2026"), {}, {}, {}, {}, {}, 0); }),
+                 QStringLiteral("[TCarga] Data inválida!"));
+    }
+
+    void clientesDaEntrega()
+    {
+        auto carga = novaCarga();
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        carga->RegistrarSaida(h);
+        const RowSet clientes = carga->ListarClientesRegistroEntrega();
+        QCOMPARE(clientes.QuantidadeLinhas(), 2);
+        const int cinco = clientes.Localizar(QStringLiteral("cdCliente"), 5);
+        QCOMPARE(clientes.Inteiro(cinco, QStringLiteral("qtVolumes")), 3);
+        const QDateTime saida = clientes.DataHora(cinco, QStringLiteral("DtSaida"));
+        QCOMPARE(saida.time().second(), 0);
+        QVERIFY(qAbs(saida.secsTo(QDateTime::currentDateTime())) < 120);
+        QVERIFY(clientes.DataHora(cinco, QStringLiteral("DtEntrega")) >= saida);
+    }
+
     // Two new loads take the same order at the same moment: both compute the same new code; one
     // saves, the other takes the next code, finds the order taken and stores nothing.
     void duasCargasComOMesmoPedido()
