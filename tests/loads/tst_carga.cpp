@@ -131,6 +131,71 @@ private Q_SLOTS:
     {
         vlBanco = std::make_unique<BancoTeste>(vlTipo);
         vlBanco->Conectar();
+        // The demo's loads are read by their own test; the others start from none, so that the
+        // codes and counts they check are their own.
+        if (qstrcmp(QTest::currentTestFunction(), "cargasDaDemonstracao") != 0) {
+            for (const char *limpar : {"DELETE FROM tbCargaConferencia", "DELETE FROM tbCargaSetor", "DELETE FROM tbCargaSaidaTipo",
+                                       "DELETE FROM tbCargaCliente", "UPDATE tbSaida SET cdCarga = NULL", "DELETE FROM tbCarga"})
+                dmPrincipal->ExecuteSql(QString::fromLatin1(limpar), {});
+        }
+    }
+
+    // A load in each status; the measures of a closed carton are its largest product package:
+    // 12 x 3150 cm³ and 24 x 6240 cm³, 12 x 4746 g and 24 x 3862 g.
+    void cargasDaDemonstracao()
+    {
+        const RowSet status = TCargaStatus::ListarStatus();
+        QCOMPARE(status.QuantidadeLinhas(), 7);
+        for (int codigo = 1; codigo <= 7; ++codigo) {
+            auto carga = TCarga::PegarCarga(codigo);
+            QCOMPARE(carga->Status.Codigo, codigo);
+            QCOMPARE(carga->Status.Nome, status.Texto(codigo - 1, QStringLiteral("nmCargaStatus")));
+            QCOMPARE(carga->ListarSaidas().QuantidadeLinhas(), 1);
+            QCOMPARE(carga->DataExpedicao.isValid(), codigo >= 6);
+            QCOMPARE(carga->VolumeCarga, codigo >= 5 ? 187560 : 0);
+        }
+        auto carregada = TCarga::PegarCarga(5);
+        const RowSet saidas = carregada->ListarSaidas();
+        QCOMPARE(saidas.Real(0, QStringLiteral("Volume")), 0.18756);
+        QCOMPARE(saidas.Real(0, QStringLiteral("Peso")), 149.64);
+        QCOMPARE(saidas.Inteiro(0, QStringLiteral("QtVolumes")), 2);
+        QCOMPARE(carregada->PesoCarga, 149640);
+        // The checking rows of the loads being checked and loaded.
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga IN (2, 4)")), 2);
+        // The load in transit lists its customer for the delivery, at the minute of the departure.
+        const RowSet entrega = TCarga::PegarCarga(6)->ListarClientesRegistroEntrega();
+        QCOMPARE(entrega.QuantidadeLinhas(), 1);
+        QCOMPARE(entrega.DataHora(0, QStringLiteral("DtSaida")), QDateTime(QDate(2026, 12, 9), QTime(16, 20)));
+    }
+
+    // The measure of one volume: a box-type volume counts its type's volume and tare plus the
+    // packages inside, whatever the products measure; a volume without product rows has none;
+    // a cancelled volume counts nowhere.
+    void medidaDeUmVolume()
+    {
+        auto carga = novaCarga({100005});
+        const RowSet antes = carga->ListarSaidas();
+        QCOMPARE(antes.QuantidadeLinhas(), 1);
+        const RowSet tipo = dmPrincipal->GetDataSet(QStringLiteral("SELECT Volume, Peso FROM tbCaixaTipo WHERE cdCaixaTipo = 1"), {});
+        // Volume 5000015 (a box of type 1) loses its product rows: it drops out of the measure.
+        const qint64 volumeCaixa = escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaVolumeProduto WHERE cdVolume = 5000015"));
+        QVERIFY(volumeCaixa > 0);
+        dmPrincipal->ExecuteSql(QStringLiteral("DELETE FROM tbSaidaVolumeProduto WHERE cdVolume = 5000015"), {});
+        const RowSet semLinhas = carga->ListarSaidas();
+        QCOMPARE(semLinhas.Inteiro(0, QStringLiteral("QtVolumes")), 3);
+        QVERIFY(qAbs(antes.Real(0, QStringLiteral("Volume")) - semLinhas.Real(0, QStringLiteral("Volume"))
+                     - tipo.Real(0, QStringLiteral("Volume")) / 1000000) < 1e-6);
+        // Volume 5000013 (type 1) cancelled: out of the count and of the measure.
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdVolume = 5000013"), {});
+        const RowSet semCancelado = carga->ListarSaidas();
+        QCOMPARE(semCancelado.Inteiro(0, QStringLiteral("QtVolumes")), 2);
+        QVERIFY(qAbs(semLinhas.Real(0, QStringLiteral("Volume")) - semCancelado.Real(0, QStringLiteral("Volume"))
+                     - tipo.Real(0, QStringLiteral("Volume")) / 1000000) < 1e-6);
+        // What is left is the closed carton 5000014: its largest package.
+        const RowSet carton = dmPrincipal->GetDataSet(
+            QStringLiteral("SELECT MAX(p.Embalagem * p.Volume) AS Volume FROM tbSaidaVolumeProduto vp "
+                           "JOIN tbProduto p ON p.cdProduto = vp.cdProduto WHERE vp.cdVolume = 5000014"), {});
+        QCOMPARE(semCancelado.Real(0, QStringLiteral("Volume")), carton.Real(0, QStringLiteral("Volume")) / 1000000);
     }
 
     void cleanup()
@@ -318,13 +383,14 @@ private Q_SLOTS:
         const RowSet clientes = lista("cdCliente", {5, 6}, {5, 6});
         QCOMPARE(mensagemDe([&] { nova.FiltrarSaidas({}, {}, lista("cdCliente", {5}, {})); }),
                  QStringLiteral("[TCarga] Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as Saídas."));
+        // Customer 6's orders of the 11th (13:35 and 08:10); customer 5's is in the load.
         RowSet livres = nova.FiltrarSaidas({}, {}, clientes);
-        QCOMPARE(livres.QuantidadeLinhas(), 1);
-        QCOMPARE(livres.Inteiro(0, QStringLiteral("cdSaida")), 100006); // 11 December, 13:35
+        QCOMPARE(livres.QuantidadeLinhas(), 2);
+        QVERIFY(livres.Localizar(QStringLiteral("cdSaida"), 100006) >= 0 && livres.Localizar(QStringLiteral("cdSaida"), 100017) >= 0);
         carga->DataInicial = nova.DataInicial;
         carga->DataFinal = nova.DataFinal;
         RowSet daPropria = carga->FiltrarSaidas(lista("cdSaidaTipo", {1}, {1}), {}, clientes);
-        QCOMPARE(daPropria.QuantidadeLinhas(), 2);
+        QCOMPARE(daPropria.QuantidadeLinhas(), 3);
         QCOMPARE(daPropria.Inteiro(daPropria.Localizar(QStringLiteral("cdSaida"), 100005), QStringLiteral("Ativo")), 1);
         QVERIFY(daPropria.Real(0, QStringLiteral("Peso")) > 0);
         QCOMPARE(carga->FiltrarSaidas(lista("cdSaidaTipo", {2}, {2}), {}, clientes).QuantidadeLinhas(), 0);
