@@ -1,6 +1,7 @@
 #include "app/geradorarmazem.h"
 
 #include "data/errobanco.h"
+#include "outbound/dmsaida.h"
 #include "outbound/saidastatus.h"
 
 #include <QDateTime>
@@ -183,14 +184,21 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
     }
     if (lotes.isEmpty())
         throw ErroVexo(QStringLiteral("O banco não tem lotes: crie-o com os dados de demonstração antes."));
-    // Customers on a route: orders without one could never join a load.
+    // Customers on a route with a driver and a truck: orders without one could never join a load.
     QList<int> clientes;
+    QHash<int, int> rotaDoCliente;
+    QHash<int, QPair<int, int>> transporteDaRota; // route -> driver, truck
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT cdCliente FROM tbCliente WHERE cdRota > 0")))
+        if (!q.exec(QStringLiteral("SELECT c.cdCliente, c.cdRota, r.cdMotorista, r.cdCaminhao FROM tbCliente c "
+                                   "JOIN tbRota r ON r.cdRota = c.cdRota "
+                                   "WHERE r.cdMotorista IS NOT NULL AND r.cdCaminhao IS NOT NULL ORDER BY c.cdCliente")))
             throw ErroBanco(q.lastError(), false);
-        while (q.next())
+        while (q.next()) {
             clientes.append(q.value(0).toInt());
+            rotaDoCliente.insert(q.value(0).toInt(), q.value(1).toInt());
+            transporteDaRota.insert(q.value(1).toInt(), {q.value(2).toInt(), q.value(3).toInt()});
+        }
     }
     if (clientes.isEmpty())
         throw ErroVexo(QStringLiteral("O banco não tem clientes com rota: crie-o com os dados de demonstração antes."));
@@ -213,8 +221,8 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
         };
         const auto saida = tabela("tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, "
                                   "cdCarga, DataHoraProcessamento)",
-                                  "(?, ?, ?, ?, ?, ?, NULL, ?)",
-                                  "BIGINT TIMESTAMP VARCHAR INTEGER INTEGER INTEGER TIMESTAMP");
+                                  "(?, ?, ?, ?, ?, ?, ?, ?)",
+                                  "BIGINT TIMESTAMP VARCHAR INTEGER INTEGER INTEGER INTEGER TIMESTAMP");
         const auto saidaProduto = tabela("tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem)",
                                          "(?, ?, ?, 1)", "BIGINT BIGINT INTEGER");
         const auto volume = tabela("tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)",
@@ -238,6 +246,15 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                 t->Gravar();
         };
 
+        // Loads by day, route and stage: one truck a day per route and stage.
+        struct Carga
+        {
+            int codigo, status, rota;
+            QDate dia;
+        };
+        QHash<QString, Carga> cargas;
+        int proximaCarga = int(maximo(db, QStringLiteral("SELECT MAX(cdCarga) FROM tbCarga"))) + 1;
+        const QDate ultimoDia = dias.isEmpty() ? QDate() : dias.last();
         qint64 cdSaida = maximo(db, QStringLiteral("SELECT MAX(cdSaida) FROM tbSaida")) + 1;
         qint64 cdVolume = maximo(db, QStringLiteral("SELECT MAX(cdVolume) FROM tbSaidaVolume")) + 1;
         QHash<int, qint64> expedicao; // lot -> units registered in expedition
@@ -256,7 +273,7 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                 if (sorteio < 62)
                     s = 10;
                 else if (sorteio < 68)
-                    s = 8 + aleatorio.bounded(2);
+                    s = sorteio < 65 ? 8 : 9; // one stage for the whole order: it goes with one load
                 else if (sorteio < 80)
                     s = 7;
                 else if (sorteio < 90)
@@ -270,8 +287,33 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                 status << s;
             }
             const int statusSaida = TSaidaStatus::StatusPelosVolumes(tipo, status, TSaidaStatus::EmSeparacao);
-            (*saida)({cdSaida, data(quando), QStringLiteral("NF-%1").arg(cdSaida), tipo, statusSaida,
-                   clientes.at(aleatorio.bounded(int(clientes.size()))), data(quando)});
+            const int cliente = clientes.at(aleatorio.bounded(int(clientes.size())));
+            // The load the order went with: delivered, in transit or loaded by the stage of its
+            // volumes; of the orders in expedition on the last day, one in two already in a load
+            // being registered, checked or loaded.
+            int menor = 11, maior = 0;
+            for (const int s : std::as_const(status)) {
+                if (s != 11) {
+                    menor = qMin(menor, s);
+                    maior = qMax(maior, s);
+                }
+            }
+            int statusCarga = 0;
+            if (menor == maior && menor >= 8 && menor <= 10)
+                statusCarga = menor - 3;
+            else if (menor == 7 && maior == 7 && dia == ultimoDia && (statusSaida == 4 || statusSaida == 5) && aleatorio.bounded(2) == 0)
+                statusCarga = 1 + int(cdSaida % 4);
+            QVariant cdCarga;
+            if (statusCarga > 0) {
+                const int rota = rotaDoCliente.value(cliente);
+                const QString chave = QStringLiteral("%1/%2/%3").arg(dia.toJulianDay()).arg(rota).arg(statusCarga);
+                auto carga = cargas.find(chave);
+                if (carga == cargas.end())
+                    carga = cargas.insert(chave, Carga{proximaCarga++, statusCarga, rota, dia});
+                cdCarga = carga->codigo;
+            }
+            (*saida)({cdSaida, data(quando), QStringLiteral("NF-%1").arg(cdSaida), tipo, statusSaida, cliente, cdCarga,
+                      data(quando)});
 
             QHash<qint64, int> produtosDaSaida;
             for (int n = 0; n < quantos; ++n) {
@@ -313,6 +355,37 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                 gravar();
         }
         gravar();
+
+        // The loads, the measures of those loaded (frozen as the loading finish does) and their
+        // departure at the end of their day.
+        const auto carga = tabela("tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal, "
+                                  "dtExpedicao)",
+                                  "(?, ?, ?, ?, ?, ?, ?, ?)",
+                                  "INTEGER INTEGER INTEGER INTEGER INTEGER TIMESTAMP TIMESTAMP TIMESTAMP");
+        QList<Carga> ordenadas = cargas.values();
+        std::sort(ordenadas.begin(), ordenadas.end(), [](const Carga &a, const Carga &b) { return a.codigo < b.codigo; });
+        for (const Carga &c : std::as_const(ordenadas)) {
+            const QPair<int, int> transporte = transporteDaRota.value(c.rota);
+            const QDateTime inicio = c.dia.startOfDay();
+            (*carga)({c.codigo, c.status, c.rota, transporte.first, transporte.second, data(inicio), data(inicio),
+                      c.status >= 6 ? data(QDateTime(c.dia, QTime(19, 30))) : QVariant()});
+            ++r.cargas;
+        }
+        carga->Gravar();
+        QSqlQuery medidas(db);
+        const QString medida = TdmSaida::MedidaPorVolume(
+            QStringLiteral("v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s WHERE s.cdCarga = tbCarga.cdCarga)"));
+        if (!medidas.exec(QStringLiteral("UPDATE tbCarga SET"
+                                         " VolumeCaminhao = (SELECT cmn.Volume * cmn.Aproveitamento / 100 FROM tbTransportadoraCaminhao cmn"
+                                         " WHERE cmn.cdCaminhao = tbCarga.cdCaminhao),"
+                                         " CapacidadeCaminhao = (SELECT cmn.Capacidade FROM tbTransportadoraCaminhao cmn"
+                                         " WHERE cmn.cdCaminhao = tbCarga.cdCaminhao),"
+                                         " VolumeCarga = (SELECT COALESCE(SUM(med.Volume), 0) FROM (%1) med),"
+                                         " PesoCarga = (SELECT COALESCE(SUM(med.Peso), 0) FROM (%1) med)"
+                                         " WHERE cdCargaStatus >= 5 AND cdCarga >= %2")
+                              .arg(medida)
+                              .arg(ordenadas.isEmpty() ? 0 : ordenadas.first().codigo)))
+            throw ErroBanco(medidas.lastError(), false);
 
         // The expedition stock holds what the registered volumes hold.
         QSqlQuery estoque(db);

@@ -8,8 +8,10 @@
 // Fills a database that already holds the schema and the demo rows with a large warehouse:
 // outbound orders of one to eight volumes in the states of a warehouse's history (most delivered,
 // some in expedition, checked, in re-checking or cancelled), their product and lot lines, the
-// reservations of the volumes not yet gone, the expedition stock of registered volumes and the
-// status history. Order statuses follow the roll-up rule.
+// reservations of the volumes not yet gone, the expedition stock of registered volumes, the
+// status history and the loads: one a day per route and stage (delivered, in transit, loaded;
+// on the last day also registered, checked or being loaded), with the measures of the loaded
+// ones. Order statuses follow the roll-up rule.
 //
 // The warehouse ships VolumesPorDia volumes on each working day (Monday to Friday, 07:00 to
 // 19:00), the last one being the working day before today: a larger warehouse is a longer
@@ -28,6 +30,7 @@ public:
         qint64 saidas = 0;
         qint64 volumes = 0;
         qint64 linhas = 0; // every row written
+        qint64 cargas = 0;
     };
 
     // progresso receives the volumes written so far.

@@ -1,3 +1,4 @@
+#include <QSet>
 #include "app/geradorarmazem.h"
 #include "data/dmprincipal.h"
 #include "outbound/saida.h"
@@ -97,6 +98,29 @@ private Q_SLOTS:
             QVERIFY(dia.dayOfWeek() <= 5);
             QVERIFY2(qAbs(volumesDoDia.value(dia) - volumes / dias.size()) <= 8, qPrintable(dia.toString(Qt::ISODate)));
         }
+
+        // Loads: every new order of a load is of the load's route and day, and its uncancelled
+        // volumes are at the load's stage (8 loaded, 9 in transit, 10 delivered; 7 before);
+        // loaded ones carry their measures, gone ones their departure.
+        QVERIFY(r.cargas > 0);
+        const RowSet emCargas = dmPrincipal->GetDataSet(
+            QStringLiteral("SELECT crg.cdCarga, crg.cdCargaStatus, crg.cdRota, c.cdRota AS rotaCliente, crg.dtInicial, s.dtSaida,"
+                           " v.cdVolumeStatus, COALESCE(crg.VolumeCarga, 0) AS VolumeCarga, crg.dtExpedicao"
+                           " FROM tbCarga crg JOIN tbSaida s ON s.cdCarga = crg.cdCarga JOIN tbCliente c ON c.cdCliente = s.cdCliente"
+                           " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE s.cdSaida > :pUltima AND v.cdVolumeStatus <> 11"),
+            {ultimaSaida});
+        QVERIFY(emCargas.QuantidadeLinhas() > 0);
+        QSet<int> estagios;
+        for (int i = 0; i < emCargas.QuantidadeLinhas(); ++i) {
+            const int status = int(emCargas.Inteiro(i, QStringLiteral("cdCargaStatus")));
+            estagios << status;
+            QCOMPARE(emCargas.Inteiro(i, QStringLiteral("cdRota")), emCargas.Inteiro(i, QStringLiteral("rotaCliente")));
+            QCOMPARE(emCargas.DataHora(i, QStringLiteral("dtInicial")).date(), emCargas.DataHora(i, QStringLiteral("dtSaida")).date());
+            QCOMPARE(int(emCargas.Inteiro(i, QStringLiteral("cdVolumeStatus"))), status >= 5 ? status + 3 : 7);
+            QCOMPARE(emCargas.Inteiro(i, QStringLiteral("VolumeCarga")) > 0, status >= 5);
+            QCOMPARE(emCargas.DataHora(i, QStringLiteral("dtExpedicao")).isValid(), status >= 6);
+        }
+        QVERIFY(estagios.contains(7) && estagios.contains(5));
 
         // The expedition stock grew by what the new volumes in expedition hold.
         const RowSet lotes = dmPrincipal->GetDataSet(
