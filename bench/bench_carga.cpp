@@ -1,0 +1,233 @@
+// The load operations timed on a small and a large warehouse, on SQLite and (when VEXO_BENCH_PG
+// names a server) on PostgreSQL:
+//
+//   vexo-bench-carga [--volumes 1000000] [--pequeno 10000] [--amostras 10] [--pedidos 80] [--pasta DIR]
+//
+// For each database and size: the order filter of a route over one week; the save of a new load
+// of `pedidos` orders waiting in expedition, against a bare transaction making the same row
+// writes; the loading finish (volumes loaded, measures frozen) and the departure (volumes in
+// transit, stock out, reservations gone) of such a load. Median and 95th percentile of each,
+// and the ratio of the large to the small median. The databases stay in DIR and are reused;
+// each departure uses up its orders.
+
+#include "access/historico.h"
+#include "app/criadordemo.h"
+#include "bancosbench.h"
+#include "data/dmprincipal.h"
+#include "data/errobanco.h"
+#include "loads/carga.h"
+#include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+QTextStream saida(stdout);
+
+THistorico historico()
+{
+    THistorico h;
+    h.CodigoUsuario = 3;
+    h.CodigoFuncao = TCarga::FuncaoHistorico;
+    h.Estacao = QStringLiteral("BENCH");
+    h.Modulo = QStringLiteral("Expedicao");
+    h.Versao = QStringLiteral("1");
+    return h;
+}
+
+RowSet marcados(const char *coluna, const QList<qint64> &codigos)
+{
+    RowSet rs;
+    rs.AdicionarColuna({QStringLiteral("Ativo"), QMetaType(QMetaType::Int)});
+    rs.AdicionarColuna({QString::fromLatin1(coluna), QMetaType(QMetaType::LongLong)});
+    for (const qint64 codigo : codigos)
+        rs.AdicionarLinha({1, codigo});
+    return rs;
+}
+
+// The writes of a load save made directly: the load row, its customers, its orders, the audit.
+void salvarNu(TdmPrincipal &dm, int codigo, const QList<qint64> &saidas, const QList<qint64> &clientes)
+{
+    QSqlDatabase db = dm.cntPrincipal();
+    QSqlQuery q(db);
+    auto executar = [&q](const QString &sql, const QVariantList &valores) {
+        q.prepare(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.bindValue(i, valores.at(i));
+        if (!q.exec())
+            throw ErroBanco(q.lastError(), false);
+    };
+    const QVariant hoje = dm.dialeto().ParaParametro(QDate::currentDate().startOfDay());
+    if (dm.dialeto().Nome() == QLatin1String("SQLite"))
+        executar(QStringLiteral("BEGIN IMMEDIATE"), {});
+    else
+        db.transaction();
+    executar(QStringLiteral("INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal) "
+                            "VALUES (?, 1, 1, 1, 1, ?, ?)"),
+             {codigo, hoje, hoje});
+    for (const qint64 cliente : clientes)
+        executar(QStringLiteral("INSERT INTO tbCargaCliente (cdCarga, cdCliente) VALUES (?, ?)"), {codigo, cliente});
+    for (const qint64 s : saidas)
+        executar(QStringLiteral("UPDATE tbSaida SET cdCarga = ? WHERE cdSaida = ? AND cdCarga IS NULL"), {codigo, s});
+    executar(QStringLiteral("INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) "
+                            "VALUES (3, 29, ?, ?, 'Cadastro de nova Carga', 'BENCH', 'Expedicao', '1')"),
+             {codigo, hoje});
+    db.commit();
+    // Undone for the next sample.
+    executar(QStringLiteral("UPDATE tbSaida SET cdCarga = NULL WHERE cdCarga = ?"), {codigo});
+    executar(QStringLiteral("DELETE FROM tbCargaCliente WHERE cdCarga = ?"), {codigo});
+    executar(QStringLiteral("DELETE FROM tbCarga WHERE cdCarga = ?"), {codigo});
+}
+
+struct Resultado
+{
+    Medida filtrar, salvar, nu, carregar, saida;
+    double saidasFiltradas = 0;
+};
+
+Resultado medirBanco(const QString &pasta, int amostras, int pedidos)
+{
+    DefinirDiretorioPrograma(pasta);
+    TLoggerSingleton::Liberar();
+    TdmPrincipal dm;
+    dmPrincipal = &dm;
+    dm.Conectar();
+    Resultado r;
+    // Orders waiting in expedition in no load, newest first, in blocks of `pedidos`.
+    const RowSet livres = dm.GetDataSet(
+        QStringLiteral("SELECT s.cdSaida, s.cdCliente FROM tbSaida s WHERE s.cdSaidaStatus = 4 AND s.cdCarga IS NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus NOT IN (7, 11)) "
+                       "ORDER BY s.cdSaida DESC"),
+        {});
+    auto bloco = [&](int n, QList<qint64> &saidas, QList<qint64> &clientes) {
+        saidas.clear();
+        clientes.clear();
+        for (int i = n * pedidos; i < (n + 1) * pedidos && i < livres.QuantidadeLinhas(); ++i) {
+            saidas << livres.Inteiro(i, QStringLiteral("cdSaida"));
+            if (!clientes.contains(livres.Inteiro(i, QStringLiteral("cdCliente"))))
+                clientes << livres.Inteiro(i, QStringLiteral("cdCliente"));
+        }
+        return saidas.size() == pedidos;
+    };
+    const QDate ultimo = dm.GetDataSet(QStringLiteral("SELECT MAX(dtSaida) AS d FROM tbSaida"), {}).DataHora(0, QStringLiteral("d")).date();
+    const RowSet clientesDaRota = dm.GetDataSet(QStringLiteral("SELECT cdCliente FROM tbCliente WHERE cdRota = 1"), {});
+    QList<qint64> rota;
+    for (int i = 0; i < clientesDaRota.QuantidadeLinhas(); ++i)
+        rota << clientesDaRota.Inteiro(i, QStringLiteral("cdCliente"));
+
+    QList<double> filtrar, salvar, nu, carregar, partida;
+    qint64 filtradas = 0;
+    for (int i = 0; i < amostras; ++i) {
+        TCarga nova;
+        nova.DataInicial = ultimo.addDays(-6).startOfDay();
+        nova.DataFinal = ultimo.startOfDay();
+        QElapsedTimer t;
+        t.start();
+        filtradas += nova.FiltrarSaidas({}, {}, marcados("cdCliente", rota)).QuantidadeLinhas();
+        filtrar << t.nsecsElapsed() / 1e6;
+    }
+    // Save (and its bare writes), then loading finish, each on the same orders and undone.
+    QList<qint64> saidas, clientes;
+    if (bloco(0, saidas, clientes)) {
+        for (int i = 0; i < amostras; ++i) {
+            TCarga carga;
+            carga.DataInicial = carga.DataFinal = QDate::currentDate().startOfDay();
+            THistorico h = historico();
+            QElapsedTimer t;
+            t.start();
+            carga.Salvar(1, 1, 1, {}, {}, marcados("cdCliente", clientes), marcados("cdSaida", saidas), h);
+            salvar << t.nsecsElapsed() / 1e6;
+            t.restart();
+            carga.RegistrarConferencia(TCargaStatus::Carregada, h);
+            carregar << t.nsecsElapsed() / 1e6;
+            TCarga::Excluir(carga.Codigo, h);
+            const int codigo = int(dm.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(cdCarga), 0) + 1 FROM tbCarga"), 0, {}).toLongLong());
+            t.restart();
+            salvarNu(dm, codigo, saidas, clientes);
+            nu << t.nsecsElapsed() / 1e6;
+        }
+    }
+    // Departures use their orders up: a block of orders each.
+    for (int n = 1; partida.size() < amostras && bloco(n, saidas, clientes); ++n) {
+        TCarga carga;
+        carga.DataInicial = carga.DataFinal = QDate::currentDate().startOfDay();
+        THistorico h = historico();
+        carga.Salvar(1, 1, 1, {}, {}, marcados("cdCliente", clientes), marcados("cdSaida", saidas), h);
+        carga.RegistrarConferencia(TCargaStatus::Carregada, h);
+        QElapsedTimer t;
+        t.start();
+        carga.RegistrarSaida(h);
+        partida << t.nsecsElapsed() / 1e6;
+    }
+    r.filtrar = medir(filtrar);
+    r.saidasFiltradas = filtrar.isEmpty() ? 0 : double(filtradas) / filtrar.size();
+    r.salvar = medir(salvar);
+    r.nu = medir(nu);
+    r.carregar = medir(carregar);
+    r.saida = medir(partida);
+    saida << QStringLiteral("  filtro de uma rota numa semana: mediana %1 ms, p95 %2 ms (%3 saídas)")
+                 .arg(r.filtrar.mediana, 0, 'f', 2).arg(r.filtrar.p95, 0, 'f', 2).arg(r.saidasFiltradas, 0, 'f', 0)
+          << Qt::endl;
+    saida << QStringLiteral("  salvar carga de %1 pedidos: mediana %2 ms, p95 %3 ms; escrita nua %4 ms; razão %5 (%6 amostras)")
+                 .arg(pedidos).arg(r.salvar.mediana, 0, 'f', 2).arg(r.salvar.p95, 0, 'f', 2).arg(r.nu.mediana, 0, 'f', 2)
+                 .arg(r.nu.mediana > 0 ? r.salvar.mediana / r.nu.mediana : 0, 0, 'f', 2).arg(salvar.size())
+          << Qt::endl;
+    saida << QStringLiteral("  fim do carregamento: mediana %1 ms, p95 %2 ms; saída da carga: mediana %3 ms, p95 %4 ms (%5 amostras)")
+                 .arg(r.carregar.mediana, 0, 'f', 2).arg(r.carregar.p95, 0, 'f', 2).arg(r.saida.mediana, 0, 'f', 2)
+                 .arg(r.saida.p95, 0, 'f', 2).arg(partida.size())
+          << Qt::endl;
+    dmPrincipal = nullptr;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();
+    const qint64 pequeno = argumento(args, QStringLiteral("--pequeno"), QStringLiteral("10000")).toLongLong();
+    const int amostras = argumento(args, QStringLiteral("--amostras"), QStringLiteral("10")).toInt();
+    const int pedidos = argumento(args, QStringLiteral("--pedidos"), QStringLiteral("80")).toInt();
+    QTemporaryDir temporaria;
+    const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
+    QStringList bancos{QStringLiteral("SQLite")};
+    if (!qEnvironmentVariableIsEmpty("VEXO_BENCH_PG"))
+        bancos << QStringLiteral("PostgreSQL");
+    try {
+        for (const QString &nome : bancos) {
+            Resultado r[2];
+            const qint64 tamanhos[2] = {pequeno, grande};
+            for (int i = 0; i < 2; ++i) {
+                const QString dir = pasta + QStringLiteral("/%1-%2").arg(nome.toLower()).arg(tamanhos[i]);
+                if (nome == QLatin1String("SQLite")) {
+                    if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
+                        TCriadorDemo::Criar(dir, tamanhos[i]);
+                } else {
+                    prepararPostgres(dir, tamanhos[i]);
+                }
+                saida << nome << ", " << tamanhos[i] << " volumes:" << Qt::endl;
+                r[i] = medirBanco(dir, amostras, pedidos);
+            }
+            saida << nome
+                  << QStringLiteral(": razão %1/%2 volumes: filtro %3, salvar %4, fim do carregamento %5, saída %6")
+                         .arg(grande).arg(pequeno)
+                         .arg(r[1].filtrar.mediana / r[0].filtrar.mediana, 0, 'f', 2)
+                         .arg(r[1].salvar.mediana / r[0].salvar.mediana, 0, 'f', 2)
+                         .arg(r[1].carregar.mediana / r[0].carregar.mediana, 0, 'f', 2)
+                         .arg(r[0].saida.mediana > 0 ? r[1].saida.mediana / r[0].saida.mediana : 0, 0, 'f', 2)
+                  << Qt::endl;
+        }
+    } catch (const std::exception &erro) {
+        QTextStream(stderr) << erro.what() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
