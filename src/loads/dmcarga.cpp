@@ -267,7 +267,9 @@ TConsulta TdmCarga::qryFiltrarSaidas(int clientes, int tipos, int setores)
         QStringLiteral("qryFiltrarSaidas"),
         QStringLiteral("WITH sel AS (SELECT sai.cdSaida FROM tbSaida sai"
                        " WHERE sai.dtSaida >= :pDtInicial AND sai.dtSaida < :pDtFinal AND sai.cdSaidaStatus IN (4, 5)"
-                       " AND (sai.cdCarga IS NULL OR sai.cdCarga = :pCdCarga)%1),"
+                       // Written so that no plan starts from the load index: the orders in no load are
+                       // a large part of a long history, the week's orders a small one.
+                       " AND COALESCE(sai.cdCarga, 0) IN (0, :pCdCarga)%1),"
                        " med AS (%2),"
                        " tot AS (SELECT cdSaida, COUNT(*) AS qtVolumes, SUM(Volume) AS Volume, SUM(Peso) AS Peso"
                        " FROM med GROUP BY cdSaida)"
