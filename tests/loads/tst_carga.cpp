@@ -304,7 +304,17 @@ private Q_SLOTS:
                  QStringLiteral("[TCarga] Erro ao registrar conferência da Carga 1: Operação inválida!\rEsta Carga já foi "
                                 "Carregada/Finalizada por outro Usuário."));
 
+        const qint64 lotes = escalar(QStringLiteral("SELECT COUNT(DISTINCT l.cdLote) FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l "
+                                                    "ON l.cdVolume = v.cdVolume WHERE v.cdSaida = 100005 AND l.qtAtendida > 0"));
+        QVERIFY(lotes > 0);
         carga->RegistrarSaida(h);
+        // Boxes in transit, reservations gone, one exit movement per lot of each order.
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCaixa WHERE cdCaixa IN (1000008, 1000009, 1000010) AND cdCaixaStatus = 5")), 3);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdRegistro IN "
+                                        "(SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida IN (100005, 100006))")),
+                 0);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 3 AND Destino = 'Saída n.: 100005'")),
+                 lotes);
         auto emTransito = TCarga::PegarCarga(1);
         QCOMPARE(emTransito->Status.Codigo, 6);
         QVERIFY(emTransito->DataExpedicao.isValid());
@@ -330,6 +340,56 @@ private Q_SLOTS:
         const RowSet entrega = dmPrincipal->GetDataSet(
             QStringLiteral("SELECT DataHora FROM tbSaidaVolumeHistorico WHERE cdVolume = 5000016 AND cdVolumeStatus = 10"), {});
         QCOMPARE(entrega.DataHora(0, QStringLiteral("DataHora")), QDateTime(QDate(2026, 12, 14), QTime(11, 15)));
+    }
+
+    // Deleted while registered: its orders are free again; a loaded one cannot be saved again.
+    void excluirCadastradaESalvarCarregada()
+    {
+        auto carga = novaCarga();
+        THistorico h = historico();
+        TCarga::Excluir(1, h);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga IS NOT NULL")), 0);
+        QCOMPARE(statusDosVolumes(100005), (QList<int>{7, 7, 7}));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = 1 AND "
+                                        "Observacao = 'Exclusão do Cadastro da Carga'")),
+                 1);
+        auto outra = novaCarga();
+        outra->RegistrarConferencia(TCargaStatus::Carregada, h);
+        QCOMPARE(mensagemDe([&] { outra->Salvar(1, 1, 1, {}, {}, {}, saidas({100005}), h); }),
+                 QStringLiteral("[TCarga] Erro ao salvar Carga: Operação inválida!\rEsta Carga já foi Carregada/Finalizada por "
+                                "outro Usuário."));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaida WHERE cdCarga = 1")), 2);
+    }
+
+    // An order whose volumes have no product rows has no measure and is not listed, but it is in
+    // the load: its volumes are loaded and delivered with the others.
+    void pedidoSemMedidaAcompanhaACarga()
+    {
+        auto carga = novaCarga();
+        dmPrincipal->ExecuteSql(QStringLiteral("DELETE FROM tbSaidaVolumeProduto WHERE cdVolume IN "
+                                               "(SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = 100006)"), {});
+        QCOMPARE(carga->ListarSaidas().QuantidadeLinhas(), 1);
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        QCOMPARE(statusDosVolumes(100006), (QList<int>{8, 8}));
+        carga->RegistrarSaida(h);
+        QCOMPARE(statusDosVolumes(100006), (QList<int>{9, 9}));
+    }
+
+    // With customer data hidden the delivery still finds each order's customer by its own code.
+    void entregaComClientesOcultos()
+    {
+        auto carga = novaCarga();
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        carga->RegistrarSaida(h);
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbParametro SET vlParametro = '0' WHERE nmParametro = 'saiExibirDadosCliente'"), {});
+        const RowSet clientes = carga->ListarClientesRegistroEntrega();
+        QCOMPARE(clientes.Texto(0, QStringLiteral("nmCliente")), QStringLiteral("DADOS DO CLIENTE OCULTOS"));
+        QVERIFY(clientes.Localizar(QStringLiteral("cdCliente"), 5) >= 0);
+        carga->RegistrarEntrega(clientes, h);
+        QCOMPARE(statusDosVolumes(100005), (QList<int>{10, 10, 10}));
+        QCOMPARE(TCarga::PegarCarga(1)->Status.Codigo, 7);
     }
 
     void conferenciaDuranteCarregamento()
