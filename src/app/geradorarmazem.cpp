@@ -372,20 +372,30 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
             ++r.cargas;
         }
         carga->Gravar();
+        // Measured in one pass over the new loads' volumes into a work table, then written load
+        // by load through its key: a correlated measure per load would walk the volumes again for
+        // each of thousands of loads.
+        const int primeiraCarga = ordenadas.isEmpty() ? 0 : ordenadas.first().codigo;
         QSqlQuery medidas(db);
-        const QString medida = TdmSaida::MedidaPorVolume(
-            QStringLiteral("v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s WHERE s.cdCarga = tbCarga.cdCarga)"));
-        if (!medidas.exec(QStringLiteral("UPDATE tbCarga SET"
-                                         " VolumeCaminhao = (SELECT cmn.Volume * cmn.Aproveitamento / 100 FROM tbTransportadoraCaminhao cmn"
-                                         " WHERE cmn.cdCaminhao = tbCarga.cdCaminhao),"
-                                         " CapacidadeCaminhao = (SELECT cmn.Capacidade FROM tbTransportadoraCaminhao cmn"
-                                         " WHERE cmn.cdCaminhao = tbCarga.cdCaminhao),"
-                                         " VolumeCarga = (SELECT COALESCE(SUM(med.Volume), 0) FROM (%1) med),"
-                                         " PesoCarga = (SELECT COALESCE(SUM(med.Peso), 0) FROM (%1) med)"
-                                         " WHERE cdCargaStatus >= 5 AND cdCarga >= %2")
-                              .arg(medida)
-                              .arg(ordenadas.isEmpty() ? 0 : ordenadas.first().codigo)))
-            throw ErroBanco(medidas.lastError(), false);
+        for (const QString &comando :
+             {QStringLiteral("CREATE TEMP TABLE tmpMedidaCarga (cdCarga INTEGER NOT NULL PRIMARY KEY, Volume BIGINT, Peso BIGINT)"),
+              QStringLiteral("INSERT INTO tmpMedidaCarga (cdCarga, Volume, Peso) SELECT s.cdCarga, SUM(med.Volume), SUM(med.Peso)"
+                             " FROM (%1) med JOIN tbSaida s ON s.cdSaida = med.cdSaida GROUP BY s.cdCarga")
+                  .arg(TdmSaida::MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s WHERE s.cdCarga >= %1)")
+                                                     .arg(primeiraCarga))),
+              QStringLiteral("UPDATE tbCarga SET"
+                             " VolumeCaminhao = (SELECT cmn.Volume * cmn.Aproveitamento / 100 FROM tbTransportadoraCaminhao cmn"
+                             " WHERE cmn.cdCaminhao = tbCarga.cdCaminhao),"
+                             " CapacidadeCaminhao = (SELECT cmn.Capacidade FROM tbTransportadoraCaminhao cmn"
+                             " WHERE cmn.cdCaminhao = tbCarga.cdCaminhao),"
+                             " VolumeCarga = COALESCE((SELECT t.Volume FROM tmpMedidaCarga t WHERE t.cdCarga = tbCarga.cdCarga), 0),"
+                             " PesoCarga = COALESCE((SELECT t.Peso FROM tmpMedidaCarga t WHERE t.cdCarga = tbCarga.cdCarga), 0)"
+                             " WHERE cdCargaStatus >= 5 AND cdCarga >= %1")
+                  .arg(primeiraCarga),
+              QStringLiteral("DROP TABLE tmpMedidaCarga")}) {
+            if (!medidas.exec(comando))
+                throw ErroBanco(medidas.lastError(), false);
+        }
 
         // The expedition stock holds what the registered volumes hold.
         QSqlQuery estoque(db);
