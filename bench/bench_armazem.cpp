@@ -6,6 +6,7 @@
 //
 // The databases stay in DIR (a temporary folder when none is given) and are reused when present.
 
+#include "util/plataforma.h"
 #include "app/criadordemo.h"
 #include "data/dmprincipal.h"
 #include "log/diretorioprograma.h"
@@ -74,6 +75,7 @@ double criar(const QString &pasta, qint64 volumes)
 
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioDoSistema();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();

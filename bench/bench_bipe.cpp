@@ -5,6 +5,7 @@
 // Databases are made in DIR (a temporary folder by default) and reused when present; the
 // large one is the same vexo-bench-registro builds there.
 
+#include "util/plataforma.h"
 #include "access/usuario.h"
 #include "app/criadordemo.h"
 #include "app/frmprincipal.h"
@@ -120,6 +121,7 @@ void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, in
 
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioDoSistema();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The PostgreSQL warehouse is the bare demo (users without passwords): any key reads it.
     if (qEnvironmentVariableIsEmpty("VEXO_CHAVE_SENHA"))

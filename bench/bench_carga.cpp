@@ -10,6 +10,7 @@
 // and the ratio of the large to the small median. The databases stay in DIR and are reused;
 // each departure uses up its orders.
 
+#include "util/plataforma.h"
 #include "access/historico.h"
 #include "app/criadordemo.h"
 #include "bancosbench.h"
@@ -190,6 +191,7 @@ Resultado medirBanco(const QString &pasta, int amostras, int pedidos)
 
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioDoSistema();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();

@@ -9,6 +9,7 @@
 // by code and by route and day (with the orders it finds: a working day holds as many at any
 // size). The databases stay in DIR and are reused when present.
 
+#include "util/plataforma.h"
 #include "access/historico.h"
 #include "app/criadordemo.h"
 #include "app/geradorarmazem.h"
@@ -166,6 +167,7 @@ Resultado medirBanco(const QString &pasta, int amostras)
 
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioDoSistema();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();

@@ -82,6 +82,7 @@ int gerarEsquema(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioDoSistema();
     // The log's threshold is the one VexoWMS.ini gives.
     TConfiguracao::LigarAoLog();
     if (argc >= 2 && QByteArray(argv[1]) == "--criar-demo")

@@ -1,6 +1,7 @@
 #include "util/plataforma.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #if defined(Q_OS_WIN)
@@ -27,5 +28,14 @@ bool ProcessoEmDepuracao()
         return false;
     const qsizetype fim = conteudo.indexOf('\n', inicio);
     return conteudo.mid(inicio + 10, fim - inicio - 10).trimmed().toLongLong() != 0;
+#endif
+}
+
+void FixarFusoHorarioDoSistema()
+{
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        return;
+    qputenv("TZ", ":/etc/localtime");
 #endif
 }
