@@ -214,47 +214,44 @@ RowSet TCarga::FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const
     return dmPrincipal->Abrir(consulta);
 }
 
+void TCarga::recusarTransporte(const QString &titulo, const QString &detalhe, const QString &registro, int contextoAjuda)
+{
+    RegistrarErro(titulo + QLatin1Char(' ') + detalhe);
+    throw ErroVexo::DaClasse(NomeClasse(),
+                             titulo + QLatin1Char('\r') + detalhe
+                                 + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
+                             contextoAjuda);
+}
+
 void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao)
 {
-    std::unique_ptr<TRota> rota;
-    try {
-        rota = TRota::PegarRota(pCodigoRota);
-    } catch (const ErroVexo &) {
-        RegistrarErro(QStringLiteral("Rota não encontrada! A Rota selecionada não existe ou foi excluída."));
-        throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Rota não encontrada!\rA Rota selecionada não existe ou foi excluída. "
-                                                              "Selecione outra Rota para continuar o cadastro."), 1);
-    }
-    if (rota->Status.Codigo == TRotaStatus::Inativa) {
-        RegistrarErro(QStringLiteral("Rota inválida! A Rota selecionada foi inativada."));
-        throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Rota inválida!\rA Rota selecionada foi inativada. "
-                                                              "Selecione outra Rota para continuar o cadastro."), 1);
-    }
-    std::unique_ptr<TMotorista> motorista;
-    try {
-        motorista = TMotorista::PegarMotorista(pCodigoMotorista);
-    } catch (const ErroVexo &) {
-        RegistrarErro(QStringLiteral("Motorista não encontrado! O Motorista selecionado não existe ou foi excluído."));
-        throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Motorista não encontrado!\rO Motorista selecionado não existe ou foi "
-                                                              "excluído. Selecione outro Motorista para continuar o cadastro."), 2);
-    }
-    if (motorista->Status.Codigo == TMotoristaStatus::Inativo) {
-        RegistrarErro(QStringLiteral("Motorista inválido! O Motorista selecionado foi inativado."));
-        throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Motorista inválido!\rO Motorista selecionado foi inativado. "
-                                                              "Selecione outro Motorista para continuar o cadastro."), 2);
-    }
-    std::unique_ptr<TCaminhao> caminhao;
-    try {
-        caminhao = TCaminhao::PegarCaminhao(pCodigoCaminhao);
-    } catch (const ErroVexo &) {
-        RegistrarErro(QStringLiteral("Caminhão não encontrado! O Caminhão selecionado não existe ou foi excluído."));
-        throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi "
-                                                              "excluído. Selecione outro Caminhão para continuar o cadastro."), 3);
-    }
-    if (caminhao->Status.Codigo == TCaminhaoStatus::Inativo) {
-        RegistrarErro(QStringLiteral("Caminhão inválido! O Caminhão selecionado foi inativado."));
-        throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Caminhão inválido!\rO Caminhão selecionado foi inativado. "
-                                                              "Selecione outro Caminhão para continuar o cadastro."), 3);
-    }
+    // Each record read, and refused when missing or inactive, with the help context of its field.
+    auto validar = [](auto pegar, auto inativo, int contexto, const QString &faltando, const QString &semRegistro,
+                      const QString &invalido, const QString &inativado, const QString &outro) {
+        decltype(pegar()) registro;
+        try {
+            registro = pegar();
+        } catch (const ErroVexo &) {
+            recusarTransporte(faltando, semRegistro, outro, contexto);
+        }
+        if (inativo(*registro))
+            recusarTransporte(invalido, inativado, outro, contexto);
+        return registro;
+    };
+    auto rota = validar([&] { return TRota::PegarRota(pCodigoRota); },
+                        [](const TRota &r) { return r.Status.Codigo == TRotaStatus::Inativa; }, 1,
+                        QStringLiteral("Rota não encontrada!"), QStringLiteral("A Rota selecionada não existe ou foi excluída."),
+                        QStringLiteral("Rota inválida!"), QStringLiteral("A Rota selecionada foi inativada."), QStringLiteral("outra Rota"));
+    auto motorista = validar([&] { return TMotorista::PegarMotorista(pCodigoMotorista); },
+                             [](const TMotorista &m) { return m.Status.Codigo == TMotoristaStatus::Inativo; }, 2,
+                             QStringLiteral("Motorista não encontrado!"),
+                             QStringLiteral("O Motorista selecionado não existe ou foi excluído."), QStringLiteral("Motorista inválido!"),
+                             QStringLiteral("O Motorista selecionado foi inativado."), QStringLiteral("outro Motorista"));
+    auto caminhao = validar([&] { return TCaminhao::PegarCaminhao(pCodigoCaminhao); },
+                            [](const TCaminhao &c) { return c.Status.Codigo == TCaminhaoStatus::Inativo; }, 3,
+                            QStringLiteral("Caminhão não encontrado!"),
+                            QStringLiteral("O Caminhão selecionado não existe ou foi excluído."), QStringLiteral("Caminhão inválido!"),
+                            QStringLiteral("O Caminhão selecionado foi inativado."), QStringLiteral("outro Caminhão"));
     DefinirRota(std::move(rota));
     DefinirMotorista(std::move(motorista));
     DefinirCaminhao(std::move(caminhao));

@@ -94,6 +94,10 @@ public:
 
 private:
     void validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao);
+    // Logs "<titulo> <detalhe>" and raises "<titulo>\r<detalhe> Selecione <registro> para continuar
+    // o cadastro." with the help context of the field.
+    [[noreturn]] static void recusarTransporte(const QString &titulo, const QString &detalhe, const QString &registro,
+                                               int contextoAjuda);
     void salvarUmaVez(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const RowSet &pTipos,
                       const RowSet &pSetores, const RowSet &pClientes, const RowSet &pSaidas, THistorico &pHistorico);
     void salvarSelecao(const QString &tabela, const QString &coluna, const RowSet &pLinhas);

@@ -42,15 +42,6 @@ QString mensagemDe(const std::function<void()> &acao, int *contexto = nullptr)
     return {};
 }
 
-QList<int> statusDosVolumes(qint64 saida)
-{
-    QList<int> lista;
-    const RowSet rs = dmPrincipal->GetDataSet(
-        QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = :p ORDER BY nrVolume"), {saida});
-    for (int i = 0; i < rs.QuantidadeLinhas(); ++i)
-        lista << int(rs.Inteiro(i, QStringLiteral("cdVolumeStatus")));
-    return lista;
-}
 
 } // namespace
 

@@ -32,6 +32,17 @@ inline qint64 volumeComStatus(int status, int lotes = 1)
                    {status, lotes});
 }
 
+// The statuses of an order's volumes, in volume number order.
+inline QList<int> statusDosVolumes(qint64 saida)
+{
+    QList<int> lista;
+    const RowSet rs = dmPrincipal->GetDataSet(
+        QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = :p ORDER BY nrVolume"), {saida});
+    for (int i = 0; i < rs.QuantidadeLinhas(); ++i)
+        lista << int(rs.Inteiro(i, QStringLiteral("cdVolumeStatus")));
+    return lista;
+}
+
 inline QStringList instantaneo()
 {
     static const char *consultas[] = {

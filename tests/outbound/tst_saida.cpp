@@ -18,15 +18,6 @@ QList<qint64> saidas(const RowSet &rs)
     return lista;
 }
 
-QList<int> statusDosVolumes(qint64 saida)
-{
-    QList<int> lista;
-    const RowSet rs = dmPrincipal->GetDataSet(
-        QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = :p ORDER BY nrVolume"), {saida});
-    for (int i = 0; i < rs.QuantidadeLinhas(); ++i)
-        lista << int(rs.Inteiro(i, QStringLiteral("cdVolumeStatus")));
-    return lista;
-}
 
 } // namespace
 
