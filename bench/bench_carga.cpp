@@ -86,9 +86,68 @@ void salvarNu(TdmPrincipal &dm, int codigo, const QList<qint64> &saidas, const Q
     executar(QStringLiteral("DELETE FROM tbCarga WHERE cdCarga = ?"), {codigo});
 }
 
+// The writes of a loading finish or of a departure made directly, row by row as the program
+// makes them: each volume's status and history row (and, leaving, its box and its reservations),
+// each lot's stock and movement (leaving), each order's status, the load's status (and its
+// measures when loaded) and one audit row. `etapa` 8 loads, 9 leaves.
+void etapaNua(TdmPrincipal &dm, int carga, const QList<qint64> &saidas, int etapa)
+{
+    QSqlDatabase db = dm.cntPrincipal();
+    QSqlQuery q(db);
+    auto executar = [&q](const QString &sql, const QVariantList &valores) {
+        q.prepare(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.bindValue(i, valores.at(i));
+        if (!q.exec())
+            throw ErroBanco(q.lastError(), false);
+    };
+    const QString agora = dm.dialeto().Agora();
+    if (dm.dialeto().Nome() == QLatin1String("SQLite"))
+        executar(QStringLiteral("BEGIN IMMEDIATE"), {});
+    else
+        db.transaction();
+    for (const qint64 s : saidas) {
+        executar(QStringLiteral("SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = ? AND cdVolumeStatus <> 11"), {s});
+        QList<qint64> volumes;
+        while (q.next())
+            volumes << q.value(0).toLongLong();
+        for (const qint64 v : std::as_const(volumes)) {
+            executar(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = ? WHERE cdVolume = ?"), {etapa, v});
+            executar(QStringLiteral("INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
+                                    "VALUES (?, ?, 4, %1)").arg(agora),
+                     {v, etapa});
+            if (etapa == 9) {
+                executar(QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = 5 WHERE cdCaixa = "
+                                        "(SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = ?)"), {v});
+                executar(QStringLiteral("DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = ?"), {v});
+            }
+        }
+        if (etapa == 9) {
+            executar(QStringLiteral("SELECT l.cdLote, SUM(l.qtAtendida) FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l "
+                                    "ON l.cdVolume = v.cdVolume WHERE v.cdSaida = ? GROUP BY l.cdLote"), {s});
+            QList<QPair<qint64, qint64>> lotes;
+            while (q.next())
+                lotes << qMakePair(q.value(0).toLongLong(), q.value(1).toLongLong());
+            for (const auto &[lote, qt] : std::as_const(lotes)) {
+                executar(QStringLiteral("UPDATE tbEstoqueExpedicao SET qtLote = qtLote - ? WHERE cdLote = ?"), {qt, lote});
+                executar(QStringLiteral("INSERT INTO tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, DataHora, Origem, Destino, "
+                                        "qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, flgIntegracao) "
+                                        "VALUES (3, ?, NULL, %1, 'Expedição', 'x', ?, 0, 0, 3, 0)").arg(agora),
+                         {lote, qt});
+            }
+        }
+        executar(QStringLiteral("UPDATE tbSaida SET cdSaidaStatus = 5 WHERE cdSaida = ?"), {s});
+    }
+    executar(QStringLiteral("UPDATE tbCarga SET cdCargaStatus = ? WHERE cdCarga = ?"), {etapa - 3, carga});
+    executar(QStringLiteral("INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) "
+                            "VALUES (3, 29, ?, %1, 'x', 'BENCH', 'Expedicao', '1')").arg(agora),
+             {carga});
+    db.commit();
+}
+
 struct Resultado
 {
-    Medida filtrar, salvar, nu, carregar, saida;
+    Medida filtrar, salvar, nu, carregar, carregarNu, saida, saidaNu;
     double saidasFiltradas = 0;
 };
 
@@ -122,7 +181,7 @@ Resultado medirBanco(const QString &pasta, int amostras, int pedidos)
     for (int i = 0; i < clientesDaRota.QuantidadeLinhas(); ++i)
         rota << clientesDaRota.Inteiro(i, QStringLiteral("cdCliente"));
 
-    QList<double> filtrar, salvar, nu, carregar, partida;
+    QList<double> filtrar, salvar, nu, carregar, carregarNu, partida, partidaNu;
     qint64 filtradas = 0;
     for (int i = 0; i < amostras; ++i) {
         TCarga nova;
@@ -148,14 +207,23 @@ Resultado medirBanco(const QString &pasta, int amostras, int pedidos)
             carga.RegistrarConferencia(TCargaStatus::Carregada, h);
             carregar << t.nsecsElapsed() / 1e6;
             TCarga::Excluir(carga.Codigo, h);
+            // The same finish made bare, on the load saved again, then undone by its deletion.
+            TCarga outra;
+            outra.DataInicial = outra.DataFinal = carga.DataInicial;
+            outra.Salvar(1, 1, 1, {}, {}, marcados("cdCliente", clientes), marcados("cdSaida", saidas), h);
+            t.restart();
+            etapaNua(dm, outra.Codigo, saidas, 8);
+            carregarNu << t.nsecsElapsed() / 1e6;
+            TCarga::Excluir(outra.Codigo, h);
+            dm.ExecuteSql(QStringLiteral("DELETE FROM tbSaidaVolumeHistorico WHERE cdUsuario = 4"), {});
             const int codigo = int(dm.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(cdCarga), 0) + 1 FROM tbCarga"), 0, {}).toLongLong());
             t.restart();
             salvarNu(dm, codigo, saidas, clientes);
             nu << t.nsecsElapsed() / 1e6;
         }
     }
-    // Departures use their orders up: a block of orders each.
-    for (int n = 1; partida.size() < amostras && bloco(n, saidas, clientes); ++n) {
+    // Departures use their orders up: a block of orders each, by the program and bare in turn.
+    for (int n = 1; partidaNu.size() < amostras && bloco(n, saidas, clientes); ++n) {
         TCarga carga;
         carga.DataInicial = carga.DataFinal = QDate::currentDate().startOfDay();
         THistorico h = historico();
@@ -163,15 +231,22 @@ Resultado medirBanco(const QString &pasta, int amostras, int pedidos)
         carga.RegistrarConferencia(TCargaStatus::Carregada, h);
         QElapsedTimer t;
         t.start();
-        carga.RegistrarSaida(h);
-        partida << t.nsecsElapsed() / 1e6;
+        if (partida.size() <= partidaNu.size()) {
+            carga.RegistrarSaida(h);
+            partida << t.nsecsElapsed() / 1e6;
+        } else {
+            etapaNua(dm, carga.Codigo, saidas, 9);
+            partidaNu << t.nsecsElapsed() / 1e6;
+        }
     }
     r.filtrar = medir(filtrar);
     r.saidasFiltradas = filtrar.isEmpty() ? 0 : double(filtradas) / filtrar.size();
     r.salvar = medir(salvar);
     r.nu = medir(nu);
     r.carregar = medir(carregar);
+    r.carregarNu = medir(carregarNu);
     r.saida = medir(partida);
+    r.saidaNu = medir(partidaNu);
     saida << QStringLiteral("  filtro de uma rota numa semana: mediana %1 ms, p95 %2 ms (%3 saídas)")
                  .arg(r.filtrar.mediana, 0, 'f', 2).arg(r.filtrar.p95, 0, 'f', 2).arg(r.saidasFiltradas, 0, 'f', 0)
           << Qt::endl;
@@ -179,9 +254,14 @@ Resultado medirBanco(const QString &pasta, int amostras, int pedidos)
                  .arg(pedidos).arg(r.salvar.mediana, 0, 'f', 2).arg(r.salvar.p95, 0, 'f', 2).arg(r.nu.mediana, 0, 'f', 2)
                  .arg(r.nu.mediana > 0 ? r.salvar.mediana / r.nu.mediana : 0, 0, 'f', 2).arg(salvar.size())
           << Qt::endl;
-    saida << QStringLiteral("  fim do carregamento: mediana %1 ms, p95 %2 ms; saída da carga: mediana %3 ms, p95 %4 ms (%5 amostras)")
-                 .arg(r.carregar.mediana, 0, 'f', 2).arg(r.carregar.p95, 0, 'f', 2).arg(r.saida.mediana, 0, 'f', 2)
-                 .arg(r.saida.p95, 0, 'f', 2).arg(partida.size())
+    auto razao = [](const Medida &a, const Medida &b) { return b.mediana > 0 ? a.mediana / b.mediana : 0; };
+    saida << QStringLiteral("  fim do carregamento: mediana %1 ms, p95 %2 ms; escrita nua %3 ms; razão %4")
+                 .arg(r.carregar.mediana, 0, 'f', 2).arg(r.carregar.p95, 0, 'f', 2).arg(r.carregarNu.mediana, 0, 'f', 2)
+                 .arg(razao(r.carregar, r.carregarNu), 0, 'f', 2)
+          << Qt::endl;
+    saida << QStringLiteral("  saída da carga: mediana %1 ms, p95 %2 ms; escrita nua %3 ms; razão %4 (%5 e %6 amostras)")
+                 .arg(r.saida.mediana, 0, 'f', 2).arg(r.saida.p95, 0, 'f', 2).arg(r.saidaNu.mediana, 0, 'f', 2)
+                 .arg(razao(r.saida, r.saidaNu), 0, 'f', 2).arg(partida.size()).arg(partidaNu.size())
           << Qt::endl;
     dmPrincipal = nullptr;
     return r;
