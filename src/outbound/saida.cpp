@@ -313,15 +313,15 @@ void TSaida::registrarEtapa(Etapa etapa, THistorico &pHistorico)
                                 nullptr, "Entrega da Saída %d registrada com sucesso."};
     const int i = int(etapa);
     RegistrarInfoFmt(QString::fromUtf8(inicio[i]), Codigo);
+    // All the order's volumes or none, and the order's status rolled up once, when they all have
+    // moved (the volumes are given no order, so each does not roll it up again).
+    UnidadeTransacao unidade;
     const RowSet volumes = ListarVolumes();
     for (int v = 0; v < volumes.QuantidadeLinhas(); ++v) {
         if (volumes.Inteiro(v, QStringLiteral("cdVolumeStatus")) == TSaidaVolumeStatus::Cancelado)
             continue;
         TSaidaVolume volume;
         volume.Codigo = volumes.Inteiro(v, QStringLiteral("cdVolume"));
-        auto saida = std::make_unique<TSaida>();
-        saida->Codigo = Codigo;
-        volume.DefinirSaida(std::move(saida));
         switch (etapa) {
         case Etapa::Expedicao: volume.AlterarStatus(TSaidaVolumeStatus::EmExpedicao, pHistorico); break;
         case Etapa::Carregamento: volume.RegistrarCarregamento(pHistorico); break;
@@ -329,6 +329,8 @@ void TSaida::registrarEtapa(Etapa etapa, THistorico &pHistorico)
         case Etapa::Entrega: volume.RegistrarEntrega(pHistorico); break;
         }
     }
+    AtualizarStatus();
+    unidade.Confirmar();
     if (fim[i])
         RegistrarInfoFmt(QString::fromUtf8(fim[i]), Codigo);
 }
