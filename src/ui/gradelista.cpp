@@ -232,6 +232,16 @@ RowSet LinhasDaGrade(RowSet linhas, const QList<TColunaGrade> &colunas)
         nova.visivel = coluna.visivel;
         grade.AdicionarColuna(nova);
     }
+    // Rows whose columns are already the grid's, in its order (the statement was written for
+    // it), keep their values where they are: only the columns' titles and formats change.
+    bool mesmaOrdem = origem.size() == linhas.QuantidadeColunas();
+    for (qsizetype i = 0; mesmaOrdem && i < origem.size(); ++i)
+        mesmaOrdem = origem.at(i) == i;
+    if (mesmaOrdem) {
+        for (int i = 0; i < grade.QuantidadeColunas(); ++i)
+            linhas.Coluna(i) = grade.Coluna(i);
+        return linhas;
+    }
     // The values move into the grid's rows: a list of tens of thousands of rows is not copied.
     for (QList<QVariant> &linha : linhas.Linhas()) {
         QList<QVariant> valores;
