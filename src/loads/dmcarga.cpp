@@ -16,6 +16,29 @@ QString medidaDaCarga()
     return TdmSaida::MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM tbSaida WHERE cdCarga = :pCdCarga)"));
 }
 
+// The orders that `selecao` gives (a SELECT of cdSaida), each with its measured volumes; orders
+// without one are left out. Columns Ativo, cdSaida, dtSaida, nrDocumento, cdCliente, nmCliente,
+// cdRota, the volume count `contagem` named `nomeContagem`, Volume (m³) and Peso (kg).
+QString saidasMedidas(const QString &selecao, const QString &ativo, const QString &contagem, const QString &nomeContagem,
+                      const QString &ordem)
+{
+    const Dialeto &d = dialeto();
+    return QStringLiteral("WITH sel AS (%1),"
+                          " med AS (%2),"
+                          " tot AS (SELECT cdSaida, COUNT(*) AS qtMedidos, SUM(Volume) AS Volume, SUM(Peso) AS Peso"
+                          " FROM med GROUP BY cdSaida)"
+                          " SELECT %3 AS Ativo, sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdCliente,"
+                          " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
+                          " cli.cdRota, %4 AS %5, %6 AS Volume, %7 AS Peso"
+                          " FROM sel JOIN tbSaida sai ON sai.cdSaida = sel.cdSaida"
+                          " JOIN tot ON tot.cdSaida = sai.cdSaida"
+                          " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
+                          " ORDER BY %8")
+        .arg(selecao, TdmSaida::MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM sel)")), ativo, contagem,
+             nomeContagem, d.Arredondar(QStringLiteral("CAST(tot.Volume AS FLOAT) / 1000000"), 6),
+             d.Arredondar(QStringLiteral("CAST(tot.Peso AS FLOAT) / 1000"), 3), ordem);
+}
+
 } // namespace
 
 TConsulta TdmCarga::qryPegar()
@@ -42,23 +65,11 @@ TConsulta TdmCarga::qryAtualizarStatus()
 
 TConsulta TdmCarga::qryListarSaidas()
 {
-    const Dialeto &d = dialeto();
     return TConsulta(QStringLiteral("qryListarSaidas"),
-                     QStringLiteral("WITH med AS (%1),"
-                                    " tot AS (SELECT cdSaida, SUM(Volume) AS Volume, SUM(Peso) AS Peso FROM med GROUP BY cdSaida)"
-                                    " SELECT 1 AS Ativo, sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdCliente,"
-                                    " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
-                                    " cli.cdRota,"
-                                    " (SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = sai.cdSaida AND v.cdVolumeStatus <> 11)"
-                                    " AS QtVolumes,"
-                                    " %2 AS Volume, %3 AS Peso"
-                                    " FROM tbSaida sai"
-                                    " JOIN tot ON tot.cdSaida = sai.cdSaida"
-                                    " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
-                                    " WHERE sai.cdCarga = :pCdCarga"
-                                    " ORDER BY sai.cdSaida")
-                         .arg(medidaDaCarga(), d.Arredondar(QStringLiteral("CAST(tot.Volume AS FLOAT) / 1000000"), 6),
-                              d.Arredondar(QStringLiteral("CAST(tot.Peso AS FLOAT) / 1000"), 3)));
+                     saidasMedidas(QStringLiteral("SELECT cdSaida FROM tbSaida WHERE cdCarga = :pCdCarga"), QStringLiteral("1"),
+                                   QStringLiteral("(SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = sai.cdSaida"
+                                                  " AND v.cdVolumeStatus <> 11)"),
+                                   QStringLiteral("QtVolumes"), QStringLiteral("sai.cdSaida")));
 }
 
 TConsulta TdmCarga::qrySaidasDaCarga()
@@ -262,28 +273,16 @@ TConsulta TdmCarga::qryFiltrarSaidas(int clientes, int tipos, int setores)
         selecao += QStringLiteral(" AND EXISTS (SELECT 1 FROM tbSaidaProduto sp JOIN vwProduto prd ON prd.cdProduto = sp.cdProduto"
                                   " WHERE sp.cdSaida = sai.cdSaida AND prd.cdEnderecoSetor IN (%1))")
                        .arg(lista("Setor", setores));
-    const Dialeto &d = dialeto();
     TConsulta consulta(
         QStringLiteral("qryFiltrarSaidas"),
-        QStringLiteral("WITH sel AS (SELECT sai.cdSaida FROM tbSaida sai"
-                       " WHERE sai.dtSaida >= :pDtInicial AND sai.dtSaida < :pDtFinal AND sai.cdSaidaStatus IN (4, 5)"
-                       // Written so that no plan starts from the load index: the orders in no load are
-                       // a large part of a long history, the week's orders a small one.
-                       " AND COALESCE(sai.cdCarga, 0) IN (0, :pCdCarga)%1),"
-                       " med AS (%2),"
-                       " tot AS (SELECT cdSaida, COUNT(*) AS qtVolumes, SUM(Volume) AS Volume, SUM(Peso) AS Peso"
-                       " FROM med GROUP BY cdSaida)"
-                       " SELECT CASE WHEN :pCdCarga <> 0 AND sai.cdCarga = :pCdCarga THEN 1 ELSE 0 END AS Ativo,"
-                       " sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdCliente,"
-                       " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
-                       " cli.cdRota, tot.qtVolumes, %3 AS Volume, %4 AS Peso"
-                       " FROM sel JOIN tbSaida sai ON sai.cdSaida = sel.cdSaida"
-                       " JOIN tot ON tot.cdSaida = sai.cdSaida"
-                       " JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
-                       " ORDER BY cli.OrdemRota, sai.cdSaida")
-            .arg(selecao, TdmSaida::MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM sel)")),
-                 d.Arredondar(QStringLiteral("CAST(tot.Volume AS FLOAT) / 1000000"), 6),
-                 d.Arredondar(QStringLiteral("CAST(tot.Peso AS FLOAT) / 1000"), 3)));
+        saidasMedidas(QStringLiteral("SELECT sai.cdSaida FROM tbSaida sai"
+                                     " WHERE sai.dtSaida >= :pDtInicial AND sai.dtSaida < :pDtFinal AND sai.cdSaidaStatus IN (4, 5)"
+                                     // Written so that no plan starts from the load index: the orders in no
+                                     // load are a large part of a long history, the week's orders a small one.
+                                     " AND COALESCE(sai.cdCarga, 0) IN (0, :pCdCarga)")
+                          + selecao,
+                      QStringLiteral("CASE WHEN :pCdCarga <> 0 AND sai.cdCarga = :pCdCarga THEN 1 ELSE 0 END"),
+                      QStringLiteral("tot.qtMedidos"), QStringLiteral("qtVolumes"), QStringLiteral("cli.OrdemRota, sai.cdSaida")));
     // The customers and dates of one load and of another want different plans.
     consulta.PlanoACadaExecucao();
     return consulta;
