@@ -67,3 +67,39 @@ QString prepararPostgres(const QString &pasta, qint64 volumes)
                                  banco, pg.value(QStringLiteral("user"), QStringLiteral("postgres"))));
     return pasta;
 }
+
+QStringList bancosDoBench()
+{
+    QStringList bancos{QStringLiteral("SQLite")};
+    if (!qEnvironmentVariableIsEmpty("VEXO_BENCH_PG"))
+        bancos << QStringLiteral("PostgreSQL");
+    return bancos;
+}
+
+void prepararBanco(const QString &banco, const QString &pasta, qint64 volumes)
+{
+    if (banco == QLatin1String("PostgreSQL"))
+        prepararPostgres(pasta, volumes);
+    else if (!QFileInfo::exists(pasta + QStringLiteral("/cntPrincipal.udl")))
+        TCriadorDemo::Criar(pasta, volumes);
+}
+
+void executar(QSqlQuery &q, const QString &sql, const QVariantList &valores)
+{
+    q.prepare(sql);
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec())
+        throw ErroBanco(q.lastError(), false);
+}
+
+void iniciarTransacaoNua(QSqlDatabase &db)
+{
+    // SQLite takes the writer's lock at the start, as the program's transactions do.
+    if (db.driverName() == QLatin1String("QSQLITE")) {
+        QSqlQuery q(db);
+        executar(q, QStringLiteral("BEGIN IMMEDIATE"));
+    } else if (!db.transaction()) {
+        throw ErroBanco(db.lastError(), false);
+    }
+}

@@ -133,10 +133,7 @@ int main(int argc, char **argv)
     QTemporaryDir temporaria;
     const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
     try {
-        QStringList bancos{QStringLiteral("SQLite")};
-        if (!qEnvironmentVariableIsEmpty("VEXO_BENCH_PG"))
-            bancos << QStringLiteral("PostgreSQL");
-        for (const QString &banco : bancos) {
+        for (const QString &banco : bancosDoBench()) {
             for (const qint64 volumes : {qint64(0), grande}) {
                 const QString dir = pasta + QStringLiteral("/%1-%2").arg(banco.toLower(),
                                                                        volumes ? QString::number(volumes) : QStringLiteral("demo"));
@@ -144,10 +141,7 @@ int main(int argc, char **argv)
                 // the large warehouse has enough for many runs and takes minutes to make.
                 if (volumes == 0)
                     QDir(dir).removeRecursively();
-                if (banco == QLatin1String("PostgreSQL"))
-                    prepararPostgres(dir, volumes);
-                else if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
-                    TCriadorDemo::Criar(dir, volumes);
+                prepararBanco(banco, dir, volumes);
                 medirBipes(app, dir,
                            volumes ? QStringLiteral("%1, demo + %2 volumes").arg(banco).arg(volumes)
                                    : QStringLiteral("%1, demo").arg(banco),

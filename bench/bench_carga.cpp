@@ -57,33 +57,23 @@ void salvarNu(TdmPrincipal &dm, int codigo, const QList<qint64> &saidas, const Q
 {
     QSqlDatabase db = dm.cntPrincipal();
     QSqlQuery q(db);
-    auto executar = [&q](const QString &sql, const QVariantList &valores) {
-        q.prepare(sql);
-        for (int i = 0; i < valores.size(); ++i)
-            q.bindValue(i, valores.at(i));
-        if (!q.exec())
-            throw ErroBanco(q.lastError(), false);
-    };
     const QVariant hoje = dm.dialeto().ParaParametro(QDate::currentDate().startOfDay());
-    if (dm.dialeto().Nome() == QLatin1String("SQLite"))
-        executar(QStringLiteral("BEGIN IMMEDIATE"), {});
-    else
-        db.transaction();
-    executar(QStringLiteral("INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal) "
+    iniciarTransacaoNua(db);
+    executar(q, QStringLiteral("INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal) "
                             "VALUES (?, 1, 1, 1, 1, ?, ?)"),
              {codigo, hoje, hoje});
     for (const qint64 cliente : clientes)
-        executar(QStringLiteral("INSERT INTO tbCargaCliente (cdCarga, cdCliente) VALUES (?, ?)"), {codigo, cliente});
+        executar(q, QStringLiteral("INSERT INTO tbCargaCliente (cdCarga, cdCliente) VALUES (?, ?)"), {codigo, cliente});
     for (const qint64 s : saidas)
-        executar(QStringLiteral("UPDATE tbSaida SET cdCarga = ? WHERE cdSaida = ? AND cdCarga IS NULL"), {codigo, s});
-    executar(QStringLiteral("INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) "
+        executar(q, QStringLiteral("UPDATE tbSaida SET cdCarga = ? WHERE cdSaida = ? AND cdCarga IS NULL"), {codigo, s});
+    executar(q, QStringLiteral("INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) "
                             "VALUES (3, 29, ?, ?, 'Cadastro de nova Carga', 'BENCH', 'Expedicao', '1')"),
              {codigo, hoje});
     db.commit();
     // Undone for the next sample.
-    executar(QStringLiteral("UPDATE tbSaida SET cdCarga = NULL WHERE cdCarga = ?"), {codigo});
-    executar(QStringLiteral("DELETE FROM tbCargaCliente WHERE cdCarga = ?"), {codigo});
-    executar(QStringLiteral("DELETE FROM tbCarga WHERE cdCarga = ?"), {codigo});
+    executar(q, QStringLiteral("UPDATE tbSaida SET cdCarga = NULL WHERE cdCarga = ?"), {codigo});
+    executar(q, QStringLiteral("DELETE FROM tbCargaCliente WHERE cdCarga = ?"), {codigo});
+    executar(q, QStringLiteral("DELETE FROM tbCarga WHERE cdCarga = ?"), {codigo});
 }
 
 // The writes of a loading finish or of a departure made directly, row by row as the program
@@ -94,52 +84,42 @@ void etapaNua(TdmPrincipal &dm, int carga, const QList<qint64> &saidas, int etap
 {
     QSqlDatabase db = dm.cntPrincipal();
     QSqlQuery q(db);
-    auto executar = [&q](const QString &sql, const QVariantList &valores) {
-        q.prepare(sql);
-        for (int i = 0; i < valores.size(); ++i)
-            q.bindValue(i, valores.at(i));
-        if (!q.exec())
-            throw ErroBanco(q.lastError(), false);
-    };
     const QString agora = dm.dialeto().Agora();
-    if (dm.dialeto().Nome() == QLatin1String("SQLite"))
-        executar(QStringLiteral("BEGIN IMMEDIATE"), {});
-    else
-        db.transaction();
+    iniciarTransacaoNua(db);
     for (const qint64 s : saidas) {
-        executar(QStringLiteral("SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = ? AND cdVolumeStatus <> 11"), {s});
+        executar(q, QStringLiteral("SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = ? AND cdVolumeStatus <> 11"), {s});
         QList<qint64> volumes;
         while (q.next())
             volumes << q.value(0).toLongLong();
         for (const qint64 v : std::as_const(volumes)) {
-            executar(QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = ? WHERE cdVolume = ?"), {etapa, v});
-            executar(QStringLiteral("INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
+            executar(q, QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = ? WHERE cdVolume = ?"), {etapa, v});
+            executar(q, QStringLiteral("INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
                                     "VALUES (?, ?, 4, %1)").arg(agora),
                      {v, etapa});
             if (etapa == 9) {
-                executar(QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = 5 WHERE cdCaixa = "
+                executar(q, QStringLiteral("UPDATE tbCaixa SET cdCaixaStatus = 5 WHERE cdCaixa = "
                                         "(SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = ?)"), {v});
-                executar(QStringLiteral("DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = ?"), {v});
+                executar(q, QStringLiteral("DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = ?"), {v});
             }
         }
         if (etapa == 9) {
-            executar(QStringLiteral("SELECT l.cdLote, SUM(l.qtAtendida) FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l "
+            executar(q, QStringLiteral("SELECT l.cdLote, SUM(l.qtAtendida) FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l "
                                     "ON l.cdVolume = v.cdVolume WHERE v.cdSaida = ? GROUP BY l.cdLote"), {s});
             QList<QPair<qint64, qint64>> lotes;
             while (q.next())
                 lotes << qMakePair(q.value(0).toLongLong(), q.value(1).toLongLong());
             for (const auto &[lote, qt] : std::as_const(lotes)) {
-                executar(QStringLiteral("UPDATE tbEstoqueExpedicao SET qtLote = qtLote - ? WHERE cdLote = ?"), {qt, lote});
-                executar(QStringLiteral("INSERT INTO tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, DataHora, Origem, Destino, "
+                executar(q, QStringLiteral("UPDATE tbEstoqueExpedicao SET qtLote = qtLote - ? WHERE cdLote = ?"), {qt, lote});
+                executar(q, QStringLiteral("INSERT INTO tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, DataHora, Origem, Destino, "
                                         "qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, flgIntegracao) "
                                         "VALUES (3, ?, NULL, %1, 'Expedição', 'x', ?, 0, 0, 3, 0)").arg(agora),
                          {lote, qt});
             }
         }
-        executar(QStringLiteral("UPDATE tbSaida SET cdSaidaStatus = 5 WHERE cdSaida = ?"), {s});
+        executar(q, QStringLiteral("UPDATE tbSaida SET cdSaidaStatus = 5 WHERE cdSaida = ?"), {s});
     }
-    executar(QStringLiteral("UPDATE tbCarga SET cdCargaStatus = ? WHERE cdCarga = ?"), {etapa - 3, carga});
-    executar(QStringLiteral("INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) "
+    executar(q, QStringLiteral("UPDATE tbCarga SET cdCargaStatus = ? WHERE cdCarga = ?"), {etapa - 3, carga});
+    executar(q, QStringLiteral("INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) "
                             "VALUES (3, 29, ?, %1, 'x', 'BENCH', 'Expedicao', '1')").arg(agora),
              {carga});
     db.commit();
@@ -280,21 +260,13 @@ int main(int argc, char **argv)
     const int pedidos = argumento(args, QStringLiteral("--pedidos"), QStringLiteral("80")).toInt();
     QTemporaryDir temporaria;
     const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
-    QStringList bancos{QStringLiteral("SQLite")};
-    if (!qEnvironmentVariableIsEmpty("VEXO_BENCH_PG"))
-        bancos << QStringLiteral("PostgreSQL");
     try {
-        for (const QString &nome : bancos) {
+        for (const QString &nome : bancosDoBench()) {
             Resultado r[2];
             const qint64 tamanhos[2] = {pequeno, grande};
             for (int i = 0; i < 2; ++i) {
                 const QString dir = pasta + QStringLiteral("/%1-%2").arg(nome.toLower()).arg(tamanhos[i]);
-                if (nome == QLatin1String("SQLite")) {
-                    if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
-                        TCriadorDemo::Criar(dir, tamanhos[i]);
-                } else {
-                    prepararPostgres(dir, tamanhos[i]);
-                }
+                prepararBanco(nome, dir, tamanhos[i]);
                 saida << nome << ", " << tamanhos[i] << " volumes:" << Qt::endl;
                 r[i] = medirBanco(dir, amostras, pedidos);
             }

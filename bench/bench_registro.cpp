@@ -37,25 +37,13 @@ namespace {
 
 QTextStream saida(stdout);
 
-void executar(QSqlQuery &q, const QString &sql, const QVariantList &valores = {})
-{
-    q.prepare(sql);
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, valores.at(i));
-    if (!q.exec())
-        throw ErroBanco(q.lastError(), false);
-}
-
 // The row writes of one registration, made directly: the stock unit, the release, the audit row.
 void registroNu(QSqlDatabase &db, qint64 volume, qint64 saidaCodigo, bool sqlite)
 {
     QSqlQuery q(db);
     const QString agora = sqlite ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')")
                                  : QStringLiteral("LOCALTIMESTAMP");
-    if (sqlite)
-        executar(q, QStringLiteral("BEGIN IMMEDIATE"));
-    else
-        db.transaction();
+    iniciarTransacaoNua(db);
     executar(q, QStringLiteral("UPDATE tbSaidaVolume SET cdVolumeStatus = 7 WHERE cdVolume = ? AND cdVolumeStatus IN (6, 102)"),
              {volume});
     executar(q, QStringLiteral("SELECT cdLote, cdEstoqueTipo, COALESCE(cdEndereco, 0), qtAtendida FROM tbSaidaVolumeLote "
@@ -177,23 +165,15 @@ int main(int argc, char **argv)
     const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
     TSaidaVolume::EsperaNovaTentativaMs = 1000;
 
-    QStringList bancos{QStringLiteral("SQLite")};
-    if (!qEnvironmentVariableIsEmpty("VEXO_BENCH_PG"))
-        bancos << QStringLiteral("PostgreSQL");
     try {
-        for (const QString &nome : bancos) {
+        for (const QString &nome : bancosDoBench()) {
             Resultado r[2];
             const qint64 tamanhos[2] = {pequeno, grande};
             for (int i = 0; i < 2; ++i) {
                 const QString dir = pasta + QStringLiteral("/%1-%2").arg(nome.toLower()).arg(tamanhos[i]);
                 QElapsedTimer criacao;
                 criacao.start();
-                if (nome == QLatin1String("SQLite")) {
-                    if (!QFileInfo::exists(dir + QStringLiteral("/cntPrincipal.udl")))
-                        TCriadorDemo::Criar(dir, tamanhos[i]);
-                } else {
-                    prepararPostgres(dir, tamanhos[i]);
-                }
+                prepararBanco(nome, dir, tamanhos[i]);
                 saida << nome << ", " << tamanhos[i] << " volumes: banco pronto em " << criacao.elapsed() / 1000.0 << " s"
                       << Qt::endl;
                 r[i] = medirBanco(dir, amostras);
