@@ -276,27 +276,39 @@ void RowSet::Ordenar(const QString &nomes)
             for (const QVariant &valor : valores)
                 chave.reais.append(valor.isNull() ? nuloReal : real(valor));
         } else {
-            QHash<QString, qint64> postos;
+            // One hash look-up per row: each row keeps the place of its value among the
+            // distinct ones, and the ranks come from the distinct values sorted.
+            QHash<QString, int> lugares;
             QList<QVariant> distintos;
-            for (const QVariant &valor : valores) {
+            QList<int> lugarDaLinha(valores.size(), -1); // -1 for NULL
+            for (qsizetype i = 0; i < valores.size(); ++i) {
+                const QVariant &valor = valores.at(i);
                 if (valor.isNull())
                     continue;
-                const qsizetype antes = postos.size();
-                postos.insert(valor.toString(), 0);
-                if (postos.size() > antes)
+                const QString texto = valor.typeId() == QMetaType::QString
+                                          ? *static_cast<const QString *>(valor.constData())
+                                          : valor.toString();
+                auto lugar = lugares.constFind(texto);
+                if (lugar == lugares.cend()) {
+                    lugar = lugares.insert(texto, int(distintos.size()));
                     distintos.append(valor);
+                }
+                lugarDaLinha[i] = lugar.value();
             }
-            std::sort(distintos.begin(), distintos.end(),
-                      [](const QVariant &a, const QVariant &b) { return CompararValores(a, b) < 0; });
+            QList<int> emOrdem(distintos.size());
+            std::iota(emOrdem.begin(), emOrdem.end(), 0);
+            std::sort(emOrdem.begin(), emOrdem.end(),
+                      [&distintos](int a, int b) { return CompararValores(distintos.at(a), distintos.at(b)) < 0; });
             // Values the comparison takes as equal share a rank.
-            for (qsizetype i = 0, posto = 0; i < distintos.size(); ++i) {
-                if (i > 0 && CompararValores(distintos.at(i - 1), distintos.at(i)) != 0)
+            QList<qint64> postos(distintos.size());
+            for (qsizetype i = 0, posto = 0; i < emOrdem.size(); ++i) {
+                if (i > 0 && CompararValores(distintos.at(emOrdem.at(i - 1)), distintos.at(emOrdem.at(i))) != 0)
                     ++posto;
-                postos[distintos.at(i).toString()] = posto;
+                postos[emOrdem.at(i)] = posto;
             }
             chave.inteiros.reserve(valores.size());
-            for (const QVariant &valor : valores)
-                chave.inteiros.append(valor.isNull() ? nuloInteiro : postos.value(valor.toString()));
+            for (const int lugar : std::as_const(lugarDaLinha))
+                chave.inteiros.append(lugar < 0 ? nuloInteiro : postos.at(lugar));
         }
         chaves.append(std::move(chave));
     }

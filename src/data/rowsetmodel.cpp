@@ -143,16 +143,25 @@ QList<int> RowSetModel::LinhasComValor(const QString &coluna, const QVariant &va
         vlIndiceTextos.clear();
         vlIndiceNumeros.reserve(vlRowSet.QuantidadeLinhas());
         for (int i = 0; i < vlRowSet.QuantidadeLinhas(); ++i) {
-            const ChaveIndice chave = chaveIndice(vlRowSet.Valor(i, indice));
+            const ChaveIndice chave = chaveIndice(vlRowSet.Linha(i).at(indice));
             if (chave.numero)
-                vlIndiceNumeros.insert(chave.inteiro, i);
+                vlIndiceNumeros.append({chave.inteiro, i});
             else
                 vlIndiceTextos.insert(chave.texto, i);
         }
+        std::sort(vlIndiceNumeros.begin(), vlIndiceNumeros.end());
         vlColunaIndice = indice;
     }
     const ChaveIndice chave = chaveIndice(valor);
-    QList<int> linhas = chave.numero ? vlIndiceNumeros.values(chave.inteiro) : vlIndiceTextos.values(chave.texto);
+    QList<int> linhas;
+    if (chave.numero) {
+        const auto menor = [](const std::pair<qint64, int> &par, qint64 k) { return par.first < k; };
+        for (auto it = std::lower_bound(vlIndiceNumeros.cbegin(), vlIndiceNumeros.cend(), chave.inteiro, menor);
+             it != vlIndiceNumeros.cend() && it->first == chave.inteiro; ++it)
+            linhas.append(it->second);
+    } else {
+        linhas = vlIndiceTextos.values(chave.texto);
+    }
     // Then compared as the grids compare, in row order.
     linhas.removeIf([&](int linha) { return RowSet::CompararValores(vlRowSet.Valor(linha, indice), valor) != 0; });
     std::sort(linhas.begin(), linhas.end());

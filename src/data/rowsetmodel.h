@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // The grid's view of a row set: one model column per visible column, titles from the
 // column labels, values shown with the column's display format.
@@ -96,6 +97,8 @@ private:
     QStringList vlNomesMarcacao;
     QList<bool> vlMarcacao; // per model column
     mutable int vlColunaIndice = -1;            // the row-set column indexed, -1 for none
-    mutable QMultiHash<qint64, int> vlIndiceNumeros;
+    // Whole-number keys as (key, row) pairs sorted by key: one flat list, quicker to make for
+    // tens of thousands of rows than a hash node per row.
+    mutable QList<std::pair<qint64, int>> vlIndiceNumeros;
     mutable QMultiHash<QString, int> vlIndiceTextos;
 };
