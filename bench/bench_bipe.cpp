@@ -13,6 +13,7 @@
 #include "data/dmprincipal.h"
 #include "data/rowsetmodel.h"
 #include "log/diretorioprograma.h"
+#include "outbound/dmsaida.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "outbound/saida.h"
 #include "ui/aplicacaovexo.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -99,10 +102,34 @@ void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, in
         QCoreApplication::processEvents();
         recargas.append(relogio.nsecsElapsed() / 1e6);
     }
+    // The same statement read bare, each value taken once and nothing kept: what the database
+    // and its driver cost, next to which the list's reading by the program is weighed (on a
+    // shared machine both move together).
+    QList<double> nuas;
+    {
+        const TConsulta lista = TdmSaida::qryListarVolumesEmExpedicao(false);
+        QSqlQuery q(dm.cntPrincipal());
+        q.setForwardOnly(true);
+        q.prepare(lista.Sql());
+        q.bindValue(QStringLiteral(":pExibirCliente"), 1);
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer relogio;
+            relogio.start();
+            q.exec();
+            const int colunas = q.record().count();
+            while (q.next()) {
+                for (int c = 0; c < colunas; ++c)
+                    q.value(c);
+            }
+            q.finish();
+            nuas.append(relogio.nsecsElapsed() / 1e6);
+        }
+    }
     const Medida b = medir(bipes);
     const Medida r = medir(recargas);
+    const Medida n = medir(nuas);
     saida << QStringLiteral("%1: %2 bipes, %3 recusados; Enter até a lista atualizada: mediana %4 ms, p95 %5 ms; "
-                            "recarga da lista (%6 pedidos): mediana %7 ms")
+                            "recarga da lista (%6 pedidos): mediana %7 ms; o mesmo comando lido nu: mediana %8 ms")
                  .arg(nome)
                  .arg(total)
                  .arg(mensagens.erros.size())
@@ -110,6 +137,7 @@ void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, in
                  .arg(b.p95, 0, 'f', 2)
                  .arg(janela->cdsSaidas->rowCount())
                  .arg(r.mediana, 0, 'f', 2)
+                 .arg(n.mediana, 0, 'f', 2)
           << Qt::endl;
     janela.reset();
     app.DefinirMensagens(nullptr);

@@ -113,6 +113,8 @@ public:
     // The column type of a logical type; for an identity, everything after the column name, the
     // primary key included.
     virtual QString TipoColuna(TipoLogico tipo) const = 0;
+    // The type of a whole-number column that is by itself its table's primary key.
+    virtual QString TipoChaveInteira(TipoLogico tipo) const { return TipoColuna(tipo); }
     // A table's name as the scripts write it.
     virtual QString NomeObjeto(const QString &nome) const { return nome; }
     // What a nullable column says after its type (empty: nothing).

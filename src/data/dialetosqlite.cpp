@@ -116,6 +116,16 @@ QString DialetoSqlite::TipoColuna(TipoLogico tipo) const
     return {};
 }
 
+QString DialetoSqlite::TipoChaveInteira(TipoLogico tipo) const
+{
+    // Written INTEGER, the key is the table's own row number (64 bits wide): a row is found by
+    // its key in one search of the table instead of one of a separate key index and one of the
+    // table.
+    if (tipo == TipoLogico::Inteiro || tipo == TipoLogico::InteiroLongo)
+        return QStringLiteral("INTEGER");
+    return TipoColuna(tipo);
+}
+
 QString DialetoSqlite::CausaDaFalha(const QSqlError &erro) const
 {
     bool ok = false;

@@ -33,6 +33,7 @@ public:
     bool EhChaveDuplicada(const QSqlError &erro) const override;
     QString ChamadaIntegracaoERP() const override;
     QString TipoColuna(TipoLogico tipo) const override;
+    QString TipoChaveInteira(TipoLogico tipo) const override;
     QVariant ParaParametro(const QVariant &valor) const override;
     QString CausaDaFalha(const QSqlError &erro) const override;
     bool TransacaoJaDesfeita(const QSqlError &erro) const override;

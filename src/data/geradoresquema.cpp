@@ -72,7 +72,8 @@ QString traduzirColuna(const Dialeto &dialeto, const QString &linha, const QStri
                         linha);
             return nome + QLatin1Char(' ') + dialeto.TipoColuna(logico);
         }
-        tipoBanco = dialeto.TipoColuna(logico);
+        tipoBanco = restricoes.contains(QLatin1String("PRIMARY KEY")) ? dialeto.TipoChaveInteira(logico)
+                                                                    : dialeto.TipoColuna(logico);
     } else {
         recusar(origem, numero, QStringLiteral("tipo de coluna desconhecido"), linha);
     }
