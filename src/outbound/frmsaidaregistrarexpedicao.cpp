@@ -6,12 +6,18 @@
 #include "outbound/saidavolume.h"
 #include "transport/rota.h"
 #include "ui/gradelista.h"
+#include "log/diretorioprograma.h"
+#include "log/errovexo.h"
+#include "ui/digitosemespera.h"
 #include "ui/proxyrowset.h"
+#include "util/configuracao.h"
+#include "util/servicosom.h"
 #include "util/textos.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +31,9 @@
 const QColor TfrmSaidaRegistrarExpedicao::CorEmExpedicao(53, 255, 53);
 const QColor TfrmSaidaRegistrarExpedicao::CorParcial(255, 255, 81);
 const QColor TfrmSaidaRegistrarExpedicao::CorPendente(Qt::white);
+const QColor TfrmSaidaRegistrarExpedicao::CorBipeRegistrado(27, 122, 52);
+const QColor TfrmSaidaRegistrarExpedicao::CorBipeRecusado(192, 32, 32);
+const QString TfrmSaidaRegistrarExpedicao::SomRegistrado = QStringLiteral("registrado.wav");
 qint64 TfrmSaidaRegistrarExpedicao::LimiteCargaCompletaMs = 100;
 
 namespace {
@@ -50,6 +59,11 @@ QString total(double valor)
     return QLocale().toString(valor, 'f', 0);
 }
 
+QString escolhaDosFiltros(const QComboBox *exibir, const QComboBox *rota)
+{
+    return exibir->currentText() + QLatin1Char('\n') + rota->currentText();
+}
+
 } // namespace
 
 TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &contexto) : TfrmPadrao(contexto)
@@ -70,6 +84,27 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     cbbExibir->addItems({Todos, Pendentes, EmExpedicao});
     cbbRota = new QComboBox(this);
     cbbRota->setMinimumWidth(220);
+    lblAplicarFiltro = new QLabel(QStringLiteral("F5 para aplicar"), this);
+    lblAplicarFiltro->setObjectName(QStringLiteral("lblAplicarFiltro"));
+    lblAplicarFiltro->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    lblAplicarFiltro->hide();
+    // The filters apply at the next refresh; the note says so while one waits. The scan field
+    // has the focus again once the choice is made.
+    for (QComboBox *filtro : {cbbExibir, cbbRota}) {
+        Conectar(filtro, &QComboBox::currentIndexChanged, &TfrmSaidaRegistrarExpedicao::atualizarAvisoFiltro);
+        Conectar(filtro, &QComboBox::activated, &TfrmSaidaRegistrarExpedicao::voltarAoCampo);
+    }
+
+    lblUltimoBipe = new QLabel(QStringLiteral("Último bipe: nenhum"), this);
+    lblUltimoBipe->setObjectName(QStringLiteral("lblUltimoBipe"));
+    QFont destaque = lblUltimoBipe->font();
+    destaque.setPointSizeF(destaque.pointSizeF() * 1.3);
+    destaque.setBold(true);
+    lblUltimoBipe->setFont(destaque);
+    lblUltimoBipe->setContentsMargins(8, 4, 8, 4);
+    lblUltimoBipe->setAutoFillBackground(true);
+    // A long refusal takes a second line rather than losing its end.
+    lblUltimoBipe->setWordWrap(true);
 
     auto *topo = new QHBoxLayout;
     auto campo = [this](const QString &rotulo, QWidget *controle) {
@@ -85,6 +120,7 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     topo->addSpacing(16);
     topo->addLayout(campo(QStringLiteral("Exibir"), cbbExibir));
     topo->addLayout(campo(QStringLiteral("Rota"), cbbRota));
+    topo->addWidget(lblAplicarFiltro, 0, Qt::AlignBottom);
     topo->addStretch();
     // Controls at the bottom of each column, aligned with the scan field.
     for (int i = 0; i < topo->count(); ++i) {
@@ -107,6 +143,9 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     });
     auto *grade = new QVBoxLayout(grpSaidas);
     grade->addWidget(grdSaidas);
+    // A click in the grid or on a title (a sort) leaves the next scan for the scan field.
+    Conectar(dbgSaidas, &QAbstractItemView::clicked, &TfrmSaidaRegistrarExpedicao::voltarAoCampo);
+    Conectar(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, &TfrmSaidaRegistrarExpedicao::voltarAoCampo);
 
     lblTotalPedidos = new QLabel(this);
     lblTotalVolumes = new QLabel(this);
@@ -139,9 +178,11 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
 
     auto *geral = new QVBoxLayout(this);
     geral->addLayout(topo);
+    geral->addWidget(lblUltimoBipe);
     geral->addWidget(grpSaidas, 1);
     geral->addLayout(totais);
     resize(900, 560);
+    OcuparAreaDeTrabalho();
 }
 
 TfrmSaidaRegistrarExpedicao::~TfrmSaidaRegistrarExpedicao() = default;
@@ -171,6 +212,7 @@ void TfrmSaidaRegistrarExpedicao::Pesquisar()
 {
     TfrmPadrao::Pesquisar();
     AtualizarSaidas();
+    voltarAoCampo();
 }
 
 bool TfrmSaidaRegistrarExpedicao::TeclaPrevia(QKeyEvent *evento)
@@ -179,7 +221,16 @@ bool TfrmSaidaRegistrarExpedicao::TeclaPrevia(QKeyEvent *evento)
     // field for the next one. The field is the window's focus also while the window is being
     // activated again after the wait indicator, when keys typed meanwhile arrive.
     if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && focusWidget() == edtCodigo) {
-        edtCodigoExit();
+        Proteger([this] { edtCodigoExit(); });
+        return true;
+    }
+    // A digit typed in another control of the window (a list, the grid) is a scan that began
+    // there: it goes to the scan field, and so does the rest of the code.
+    const QString texto = evento->text();
+    if (focusWidget() != edtCodigo && texto.size() == 1 && texto.at(0) >= QLatin1Char('0')
+        && texto.at(0) <= QLatin1Char('9') && evento->modifiers() == Qt::NoModifier) {
+        edtCodigo->setFocus(Qt::OtherFocusReason);
+        edtCodigo->insert(texto);
         return true;
     }
     return TfrmPadrao::TeclaPrevia(evento);
@@ -203,12 +254,18 @@ void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
         return;
     vlRegistrando = true;
     vlSaidaBipada = 0;
+    vgVolume.reset();
     std::exception_ptr falha;
+    QString recusa;
     MostrarAguarde();
     try {
         registrarVolume(codigo);
-    } catch (...) {
+    } catch (const ErroVexo &erro) {
         falha = std::current_exception();
+        recusa = erro.Mensagem();
+    } catch (const std::exception &erro) {
+        falha = std::current_exception();
+        recusa = QString::fromUtf8(erro.what());
     }
     // Also after a failure: the field is ready for the next code and the list shows what the
     // database holds now.
@@ -216,14 +273,90 @@ void TfrmSaidaRegistrarExpedicao::edtCodigoExit()
     edtCodigo->clear();
     edtCodigo->setFocus();
     vlRegistrando = false;
+    std::exception_ptr falhaLista;
     try {
         AtualizarSaidas(true, vlSaidaBipada);
     } catch (...) {
-        if (!falha)
-            falha = std::current_exception();
+        falhaLista = std::current_exception();
     }
-    if (falha)
-        std::rethrow_exception(falha);
+    informarBipe(codigo, vlSaidaBipada, recusa);
+    if (!falha)
+        falha = falhaLista;
+    if (!falha)
+        return;
+    // A refusal shown in the window's line leaves the operator scanning.
+    if (!recusa.isEmpty() && TConfiguracao::RecusaBipeNaJanela() && falha != falhaLista)
+        return;
+    // The box: the digits of a code scanned while it is open wait in the field, selected, for
+    // the operator to see and register with Enter.
+    QString emEspera;
+    {
+        TDigitosEmEspera espera;
+        Proteger([&falha] { std::rethrow_exception(falha); });
+        emEspera = espera.Digitos();
+    }
+    if (!emEspera.isEmpty()) {
+        const QSignalBlocker bloqueio(edtCodigo);
+        edtCodigo->setText(emEspera);
+        edtCodigo->selectAll();
+        edtCodigo->setFocus();
+    }
+}
+
+void TfrmSaidaRegistrarExpedicao::informarBipe(const QString &codigo, qint64 saida, const QString &recusa)
+{
+    // The order as the list shows it now (its customer hidden when the customers are).
+    QString pedido;
+    if (saida > 0) {
+        pedido = QStringLiteral(" — Saída %1").arg(saida);
+        const RowSetModel *modelo = grdSaidas->Modelo();
+        const int linha = modelo->rowSet().QuantidadeColunas() > 0 ? modelo->Localizar(QStringLiteral("cdSaida"), saida) : -1;
+        if (linha >= 0) {
+            const RowSet &linhas = modelo->rowSet();
+            pedido += QStringLiteral(" — %1 — Rota %2 — %3 de %4 em expedição")
+                          .arg(linhas.Texto(linha, QStringLiteral("nmCliente")))
+                          .arg(linhas.Inteiro(linha, QStringLiteral("cdRota")))
+                          .arg(linhas.Inteiro(linha, QStringLiteral("qtExpedicao")))
+                          .arg(linhas.Inteiro(linha, QStringLiteral("qtVolumes")));
+        }
+    }
+    const bool registrado = recusa.isEmpty();
+    const QString recusaEmUmaLinha = QString(recusa).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+    lblUltimoBipe->setText(QStringLiteral("Último bipe: ") + codigo
+                           + (registrado ? pedido : QStringLiteral(" — RECUSADO: ") + recusaEmUmaLinha + pedido));
+    QPalette cores = lblUltimoBipe->palette();
+    cores.setColor(QPalette::Window, registrado ? CorBipeRegistrado : CorBipeRecusado);
+    cores.setColor(QPalette::WindowText, Qt::white);
+    lblUltimoBipe->setPalette(cores);
+    RegistrarInformacao(QStringLiteral("Bipe %1: %2").arg(codigo, registrado ? QStringLiteral("registrado") + pedido
+                                                                             : QStringLiteral("recusado: ") + recusaEmUmaLinha));
+    if (registrado) {
+        const QString arquivo = ArquivoDoPrograma(SomRegistrado);
+        if (QFileInfo::exists(arquivo))
+            Som().TocarArquivo(arquivo);
+    } else {
+        TocarAlerta(Som());
+    }
+}
+
+void TfrmSaidaRegistrarExpedicao::voltarAoCampo()
+{
+    // Queued: a drop-down list or a click takes the focus once its own handling is over.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (!isVisible() || !edtCodigo->isEnabled())
+                return;
+            // A drop-down list that had the keyboard hands it back to the window.
+            if (!isActiveWindow())
+                activateWindow();
+            edtCodigo->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmSaidaRegistrarExpedicao::atualizarAvisoFiltro()
+{
+    lblAplicarFiltro->setVisible(escolhaDosFiltros(cbbExibir, cbbRota) != vlFiltroAplicado);
 }
 
 void TfrmSaidaRegistrarExpedicao::registrarVolume(const QString &codigo)
@@ -258,6 +391,7 @@ CondicaoFiltro TfrmSaidaRegistrarExpedicao::MontarFiltro()
 void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaida)
 {
     const CondicaoFiltro filtro = MontarFiltro();
+    const QString escolha = escolhaDosFiltros(cbbExibir, cbbRota);
     // A warehouse with tens of thousands of open orders takes a long time to read whole: then a
     // scan reads only its own order, and the toolbar's search the whole list. The grid keeps
     // the current order current through both.
@@ -276,6 +410,8 @@ void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaid
     dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
                                                         QHeaderView::Stretch);
     grdSaidas->DefinirFiltro(filtro);
+    vlFiltroAplicado = escolha;
+    atualizarAvisoFiltro();
 }
 
 void TfrmSaidaRegistrarExpedicao::PreencherRotas()

@@ -42,6 +42,10 @@ public:
     QLabel *lblTotalVolumes;
     QLabel *lblVolumesPendentes;
     QLabel *lblVolumesEmExpedicao;
+    // The last scan: its code and order, green when registered, red with the refusal.
+    QLabel *lblUltimoBipe;
+    // "F5 para aplicar" while a filter chosen is not yet applied to the list.
+    QLabel *lblAplicarFiltro;
     // The volume of the last scan, until the field changes.
     std::unique_ptr<TSaidaVolume> vgVolume;
 
@@ -57,6 +61,10 @@ public:
     static const QColor CorEmExpedicao;
     static const QColor CorParcial;
     static const QColor CorPendente;
+    static const QColor CorBipeRegistrado;
+    static const QColor CorBipeRecusado;
+    // The sound of a registered scan, in the program directory; a refusal sounds the alert.
+    static const QString SomRegistrado;
     // From this reading time on, a scan refreshes only its order's row; the toolbar's search
     // always reads the whole list.
     static qint64 LimiteCargaCompletaMs;
@@ -71,6 +79,11 @@ protected:
 private:
     void edtCodigoExit();
     void registrarVolume(const QString &codigo);
+    // The last-scan line, the log line and the sound of a scan; `recusa` empty when registered.
+    void informarBipe(const QString &codigo, qint64 saida, const QString &recusa);
+    // The focus back in the scan field, once the click or choice in progress is over.
+    void voltarAoCampo();
+    void atualizarAvisoFiltro();
     // The whole list again; or, after a scan on a list that takes long to read, only the row of
     // the order scanned (pCdSaida; 0 when the code named no volume: nothing to read again).
     void AtualizarSaidas(bool pAposBipe = false, qint64 pCdSaida = 0);
@@ -80,4 +93,6 @@ private:
     qint64 vlSaidaBipada = 0;
     // How long the last reading of the whole list took.
     qint64 vlMsUltimaCarga = 0;
+    // The filter choices the list shows (the lists' texts when it was last refreshed).
+    QString vlFiltroAplicado;
 };

@@ -48,3 +48,11 @@ void TDelegateGrade::paint(QPainter *painter, const QStyleOptionViewItem &option
     estilo->drawControl(QStyle::CE_ItemViewItem, &opcao, painter, widget);
     DesenharLinhaAtual(painter, option, index);
 }
+
+QSize TDelegateGrade::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem negrito = option;
+    negrito.font.setBold(true);
+    negrito.fontMetrics = QFontMetrics(negrito.font);
+    return QStyledItemDelegate::sizeHint(negrito, index);
+}

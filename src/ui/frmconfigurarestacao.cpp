@@ -6,6 +6,7 @@
 #include "util/configuracao.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -33,7 +34,12 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoJanela &contexto) : 
     porta->setRowWrapPolicy(QFormLayout::WrapAllRows);
     porta->addRow(QStringLiteral("Porta"), edtPorta);
     geral->addLayout(porta);
-    setFixedSize(190, 190);
+    chkRecusaBipeNaJanela = new QCheckBox(QStringLiteral("Recusa do bipe na janela (sem caixa de mensagem)"), this);
+    chkRecusaBipeNaJanela->setToolTip(QStringLiteral("Na janela Registrar Volume na Expedição, a recusa aparece em "
+                                                     "vermelho na linha do último bipe, com o som de alerta, e o próximo "
+                                                     "bipe nunca se perde numa caixa de mensagem."));
+    geral->addWidget(chkRecusaBipeNaJanela);
+    setFixedSize(sizeHint().expandedTo(QSize(190, 190)));
 }
 
 void TfrmConfigurarEstacao::inicializar()
@@ -50,6 +56,7 @@ void TfrmConfigurarEstacao::CarregarConfiguracao()
     const int modelo = TConfiguracao::ModeloImpressora();
     vlModelos->button(ModeloImpressoraValido(modelo) ? modelo : int(imDataMax))->setChecked(true);
     edtPorta->setText(TConfiguracao::PortaImpressora());
+    chkRecusaBipeNaJanela->setChecked(TConfiguracao::RecusaBipeNaJanela());
 }
 
 void TfrmConfigurarEstacao::DesabilitarCampos()
@@ -72,6 +79,7 @@ void TfrmConfigurarEstacao::SalvarRegistro()
         vgImpressora->Porta = edtPorta->text();
     }
     TConfiguracao::GravarImpressora(modelo, edtPorta->text());
+    TConfiguracao::GravarRecusaBipeNaJanela(chkRecusaBipeNaJanela->isChecked());
 }
 
 void TfrmConfigurarEstacao::Cancelar()

@@ -3,17 +3,20 @@
 #include "access/historico.h"
 #include "access/parametro.h"
 #include "access/usuario.h"
+#include "log/errovexo.h"
 #include "log/padrao.h"
 #include "ui/autorizador.h"
 #include "ui/fabricajanelas.h"
 #include "ui/frmaguarde.h"
 #include "ui/janelaprincipal.h"
 #include "ui/servicomensagemjanela.h"
+#include "util/configuracao.h"
 #include "util/versao.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSysInfo>
@@ -294,7 +297,36 @@ void TfrmPadrao::keyPressEvent(QKeyEvent *evento)
 void TfrmPadrao::closeEvent(QCloseEvent *evento)
 {
     LiberarObjetos();
+    if (auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget()); vlOcuparArea && moldura) {
+        try {
+            TConfiguracao::GravarGeometriaJanela(NomeClasse(), moldura->geometry());
+        } catch (const ErroVexo &) {
+            // A read-only configuration file costs the size next time, never the closing.
+        }
+    }
     QDialog::closeEvent(evento);
+}
+
+void TfrmPadrao::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (vlJaMostrada)
+        return;
+    vlJaMostrada = true;
+    auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QMdiArea *area = moldura ? moldura->mdiArea() : nullptr;
+    if (!vlOcuparArea || !area)
+        return;
+    // The place remembered, kept inside the work area as it is now (a smaller screen, another
+    // resolution); the whole area the first time.
+    const QRect espaco = area->viewport()->rect();
+    QRect lembrada = TConfiguracao::GeometriaJanela(NomeClasse());
+    if (lembrada.width() < 200 || lembrada.height() < 150)
+        lembrada = espaco;
+    lembrada.setSize(lembrada.size().boundedTo(espaco.size()));
+    lembrada.moveTopLeft(QPoint(qBound(0, lembrada.x(), espaco.width() - lembrada.width()),
+                                qBound(0, lembrada.y(), espaco.height() - lembrada.height())));
+    moldura->setGeometry(lembrada);
 }
 
 void TfrmPadrao::Fechar()

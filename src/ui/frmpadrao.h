@@ -148,6 +148,11 @@ protected:
     void DefinirBotaoPadrao(QWidget *campo, QPushButton *botao);
     void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    // For a window worked in all day: inside the main window it opens where the user last left
+    // it on this workstation, or the first time filling the work area; closing it remembers
+    // where it was.
+    void OcuparAreaDeTrabalho() { vlOcuparArea = true; }
 
     // A control's signal to a handler of this window (a member function or a function),
     // through the window's error boundary. Every connection to the window's own handlers is
@@ -174,4 +179,6 @@ private:
     QPointer<QWidget> vlAtivaAntesAguarde;
     QPointer<QWidget> vlFocoAntesAguarde;
     QHash<QWidget *, QPointer<QPushButton>> vlBotoesPadrao;
+    bool vlOcuparArea = false;
+    bool vlJaMostrada = false;
 };

@@ -30,6 +30,41 @@ void TConfiguracao::GravarImpressora(int modelo, const QString &porta)
     ini.GravarTexto(QStringLiteral("ESTACAO"), QStringLiteral("Porta"), porta);
 }
 
+bool TConfiguracao::RecusaBipeNaJanela()
+{
+    return Arquivo().LerInteiro(QStringLiteral("ESTACAO"), QStringLiteral("RecusaBipeNaJanela"), 0) == 1;
+}
+
+void TConfiguracao::GravarRecusaBipeNaJanela(bool naJanela)
+{
+    Arquivo().GravarInteiro(QStringLiteral("ESTACAO"), QStringLiteral("RecusaBipeNaJanela"), naJanela ? 1 : 0);
+}
+
+QRect TConfiguracao::GeometriaJanela(const QString &janela)
+{
+    const QStringList partes = Arquivo().LerTexto(QStringLiteral("JANELAS"), janela, QString()).split(QLatin1Char(','));
+    if (partes.size() != 4)
+        return {};
+    int valores[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        valores[i] = partes.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRect(valores[0], valores[1], valores[2], valores[3]);
+}
+
+void TConfiguracao::GravarGeometriaJanela(const QString &janela, const QRect &geometria)
+{
+    Arquivo().GravarTexto(QStringLiteral("JANELAS"), janela,
+                          QStringLiteral("%1,%2,%3,%4")
+                              .arg(geometria.x())
+                              .arg(geometria.y())
+                              .arg(geometria.width())
+                              .arg(geometria.height()));
+}
+
 void TConfiguracao::LigarAoLog()
 {
     TLoggerSingleton::DefinirFonteNivel(&TConfiguracao::NivelLog);

@@ -2,6 +2,7 @@
 
 #include "util/arquivoini.h"
 
+#include <QRect>
 #include <QString>
 
 // The workstation configuration file VexoWMS.ini of the program directory and its keys.
@@ -21,4 +22,12 @@ public:
     // [ESTACAO] Porta: where the label printer is opened; default "LPT1".
     static QString PortaImpressora();
     static void GravarImpressora(int modelo, const QString &porta);
+    // [ESTACAO] RecusaBipeNaJanela: 1 shows a refused scan in the registration window's message
+    // line, with the alert, instead of a message box; default 0 (the box).
+    static bool RecusaBipeNaJanela();
+    static void GravarRecusaBipeNaJanela(bool naJanela);
+    // [JANELAS] <window class>: where the user last left the window inside the main window,
+    // "x,y,width,height"; an empty rectangle when never saved or unreadable.
+    static QRect GeometriaJanela(const QString &janela);
+    static void GravarGeometriaJanela(const QString &janela, const QRect &geometria);
 };

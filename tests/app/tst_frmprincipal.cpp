@@ -16,6 +16,7 @@
 #include "util/configuracao.h"
 #include "util/versao.h"
 
+#include <QCheckBox>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QLineEdit>
@@ -452,13 +453,17 @@ private Q_SLOTS:
         auto *janela = qobject_cast<TfrmConfigurarEstacao *>(vlJanela->vlArea->activeSubWindow()->widget());
         QCOMPARE(janela->vlModelos->checkedId(), 0);
         QCOMPARE(janela->edtPorta->text(), QStringLiteral("LPT1"));
-        QTest::mouseClick(janela->vlModelos->button(2), Qt::LeftButton);
+        QTest::mouseClick(janela->vlModelos->button(2), Qt::LeftButton, {}, QPoint(5, janela->vlModelos->button(2)->height() / 2));
         janela->edtPorta->setFocus();
         janela->edtPorta->selectAll();
         QTest::keyClicks(janela->edtPorta, QStringLiteral("com3"));
         QCOMPARE(janela->edtPorta->text(), QStringLiteral("COM3"));
+        // Refused scans shown in the registration window's line instead of a box.
+        QVERIFY(!janela->chkRecusaBipeNaJanela->isChecked());
+        QTest::mouseClick(janela->chkRecusaBipeNaJanela, Qt::LeftButton, {}, QPoint(5, janela->chkRecusaBipeNaJanela->height() / 2));
         SalvarImagem(janela, QStringLiteral("frmconfigurarestacao"));
         QTest::keyClick(janela->edtPorta, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(TConfiguracao::RecusaBipeNaJanela());
         QCOMPARE(TConfiguracao::ModeloImpressora(), 2);
         QCOMPARE(TConfiguracao::PortaImpressora(), QStringLiteral("COM3"));
         // The shared printer object changed in place: the next label is in ZPL II, to COM3.

@@ -5,13 +5,18 @@
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
 #include "ui/proxyrowset.h"
+#include "util/configuracao.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <functional>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -67,6 +72,54 @@ private:
     }
 
     QStringList erros() const { return vlPrincipal->mensagens.Textos(QStringLiteral("Erro")); }
+
+    // The scanner as it is: each key goes where the focus is at that moment.
+    static void biparNoFoco(const QString &codigo)
+    {
+        for (const QChar c : codigo)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    static qint64 status(qint64 volume)
+    {
+        return escalar(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = %1").arg(volume));
+    }
+
+    QColor corDoUltimoBipe() const { return vlJanela->lblUltimoBipe->palette().color(QPalette::Window); }
+
+    // Volumes checked and waiting (status 6), in code order.
+    static QList<qint64> volumesProntos()
+    {
+        QList<qint64> volumes;
+        QSqlQuery q(dmPrincipal->cntPrincipal());
+        q.exec(QStringLiteral("SELECT cdVolume FROM tbSaidaVolume WHERE cdVolumeStatus = 6 ORDER BY cdVolume"));
+        while (q.next())
+            volumes.append(q.value(0).toLongLong());
+        return volumes;
+    }
+
+    // A drop-down list opened with a click, its item chosen with the arrows and Enter.
+    static void escolher(QComboBox *lista, const QString &texto)
+    {
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QTRY_VERIFY(lista->view()->isVisible());
+        QSignalSpy escolhido(lista, &QComboBox::activated);
+        const int destino = lista->findText(texto);
+        while (lista->view()->currentIndex().row() != destino)
+            QTest::keyClick(lista->view(), lista->view()->currentIndex().row() < destino ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(lista->view(), Qt::Key_Return);
+        // The list flashes the item chosen before it closes and reports the choice.
+        QTRY_COMPARE(escolhido.count(), 1);
+        QTRY_VERIFY(!lista->view()->isVisible());
+        // A desktop gives the activation back to the window when the list closes; the offscreen
+        // platform leaves it with the closed list.
+        QTest::qWait(20);
+        if (!lista->window()->isActiveWindow()) {
+            lista->window()->activateWindow();
+            QTRY_VERIFY(lista->window()->isActiveWindow());
+        }
+    }
 
 private Q_SLOTS:
     void init()
@@ -318,6 +371,175 @@ private Q_SLOTS:
             QVERIFY(vlJanela->cdsSaidas->Valor(i - 1, QStringLiteral("qtVolumes")).toLongLong()
                     <= vlJanela->cdsSaidas->Valor(i, QStringLiteral("qtVolumes")).toLongLong());
         QCOMPARE(vlJanela->SaidaAtual(), 100001);
+    }
+
+    // Whatever the operator clicked last, the next scan reaches the scan field and registers.
+    void bipeDepoisDeClicarEmCadaControle()
+    {
+        abrir();
+        const QList<qint64> prontos = volumesProntos();
+        QVERIFY(prontos.size() >= 6);
+        QHeaderView *titulos = vlJanela->dbgSaidas->horizontalHeader();
+        const QList<std::pair<const char *, std::function<void()>>> cliques = {
+            {"grade", [&] {
+                 const QRect celula = vlJanela->dbgSaidas->visualRect(vlJanela->cdsSaidas->index(1, 1));
+                 QTest::mouseClick(vlJanela->dbgSaidas->viewport(), Qt::LeftButton, {}, celula.center());
+             }},
+            {"título", [&] {
+                 QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(2) + 5, 5));
+             }},
+            {"Exibir", [&] { escolher(vlJanela->cbbExibir, QStringLiteral("Todos")); }},
+            {"Rota", [&] { escolher(vlJanela->cbbRota, QStringLiteral("Todas")); }},
+            {"campo", [&] { QTest::mouseClick(vlJanela->edtCodigo, Qt::LeftButton); }},
+            // Focus left on a list by the keyboard: the digits still reach the scan field.
+            {"lista com o foco", [&] { vlJanela->cbbRota->setFocus(); }},
+        };
+        for (int i = 0; i < cliques.size(); ++i) {
+            cliques.at(i).second();
+            QTest::qWait(20); // the scan comes a moment after the click
+            biparNoFoco(QString::number(prontos.at(i)));
+            QVERIFY2(status(prontos.at(i)) == 7, cliques.at(i).first);
+            QTRY_VERIFY2(vlJanela->edtCodigo->hasFocus(), cliques.at(i).first);
+        }
+        QCOMPARE(erros(), QStringList());
+        QCOMPARE(vlJanela->cbbExibir->currentText(), QStringLiteral("Todos"));
+    }
+
+    // Registered: the line says which order and how far it is, in green, with its own sound,
+    // and the log keeps the scan.
+    void ultimoBipeRegistrado()
+    {
+        QFile som(vlBanco->Diretorio() + TfrmSaidaRegistrarExpedicao::SomRegistrado);
+        QVERIFY(som.open(QIODevice::WriteOnly));
+        som.close();
+        abrir();
+        bipar(QStringLiteral("5000001"));
+        const QString cliente = vlJanela->cdsSaidas->Valor(linhaDe(100001), QStringLiteral("nmCliente")).toString();
+        const qint64 rota = vlJanela->cdsSaidas->Valor(linhaDe(100001), QStringLiteral("cdRota")).toLongLong();
+        const QString texto = QStringLiteral("Último bipe: 5000001 — Saída 100001 — %1 — Rota %2 — 1 de 3 em expedição").arg(cliente).arg(rota);
+        QCOMPARE(vlJanela->lblUltimoBipe->text(), texto);
+        QCOMPARE(corDoUltimoBipe(), TfrmSaidaRegistrarExpedicao::CorBipeRegistrado);
+        QCOMPARE(vlPrincipal->som.tocados, QStringList{som.fileName()});
+        QVERIFY(vlBanco->LinhasLog().filter(QStringLiteral("Bipe 5000001: registrado — Saída 100001 — ")).size() == 1);
+        vlPrincipal->resize(1366, 768);
+        vlJanela->parentWidget()->setGeometry(vlPrincipal->area->viewport()->rect());
+        QTest::qWait(50);
+        SalvarImagem(vlPrincipal.get(), QStringLiteral("frmsaidaregistrarexpedicao-1366-verde"));
+    }
+
+    // A refusal: a box (the default) or, when the workstation says so, the window's red line
+    // only, so that the next scan is never swallowed by a box. Both sound the alert and log it.
+    void recusaConformeAEstacao_data()
+    {
+        QTest::addColumn<bool>("naJanela");
+        QTest::newRow("caixa") << false;
+        QTest::newRow("linha da janela") << true;
+    }
+
+    void recusaConformeAEstacao()
+    {
+        QFETCH(bool, naJanela);
+        TConfiguracao::GravarRecusaBipeNaJanela(naJanela);
+        abrir();
+        bipar(QStringLiteral("987654321"));
+        const QString recusa = QStringLiteral("[TSaidaVolume] Código do Volume não encontrado!");
+        QCOMPARE(erros(), naJanela ? QStringList() : QStringList{recusa});
+        QCOMPARE(vlJanela->lblUltimoBipe->text(), QStringLiteral("Último bipe: 987654321 — RECUSADO: ") + recusa);
+        QCOMPARE(corDoUltimoBipe(), TfrmSaidaRegistrarExpedicao::CorBipeRecusado);
+        QCOMPARE(vlPrincipal->som.tocados, QStringList{QStringLiteral("erro")});
+        QCOMPARE(vlBanco->LinhasLog().filter(QStringLiteral("Bipe 987654321: recusado: ") + recusa).size(), 1);
+        QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
+        // An order's volume refused: the line names the order too.
+        bipar(QStringLiteral("5000001"));
+        bipar(QStringLiteral("5000001"));
+        QVERIFY(vlJanela->lblUltimoBipe->text().startsWith(
+            QStringLiteral("Último bipe: 5000001 — RECUSADO: [TSaidaVolume] Operação inválida! Este Volume já foi Registrado na Expedição. — Saída 100001 — ")));
+        if (naJanela) {
+            vlPrincipal->resize(1366, 768);
+            vlJanela->parentWidget()->setGeometry(vlPrincipal->area->viewport()->rect());
+            QTest::qWait(50);
+            SalvarImagem(vlPrincipal.get(), QStringLiteral("frmsaidaregistrarexpedicao-1366-vermelho"));
+        }
+    }
+
+    // The scanner reads the next code while the refusal box is open: its digits wait in the
+    // field, selected, and the Enter that closed the box does not lose them.
+    void digitosDuranteACaixaEsperamNoCampo()
+    {
+        abrir();
+        QLineEdit caixa; // the box has the keyboard while it is open
+        vlPrincipal->mensagens.aoMostrarErro = [&caixa](const GravadorMensagens::Mensagem &) {
+            caixa.show();
+            caixa.setFocus();
+            QTest::keyClicks(&caixa, QStringLiteral("5000002"));
+            QTest::keyClick(&caixa, Qt::Key_Return);
+        };
+        bipar(QStringLiteral("987654321"));
+        QCOMPARE(erros().size(), 1);
+        QCOMPARE(caixa.text(), QString());
+        QCOMPARE(vlJanela->edtCodigo->text(), QStringLiteral("5000002"));
+        QCOMPARE(vlJanela->edtCodigo->selectedText(), QStringLiteral("5000002"));
+        QCOMPARE(status(5000002), 6);
+        vlPrincipal->mensagens.aoMostrarErro = nullptr;
+        vlPrincipal->activateWindow();
+        QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
+        QTest::keyClick(vlJanela->edtCodigo, Qt::Key_Return);
+        QCOMPARE(status(5000002), 7);
+        QCOMPARE(erros().size(), 1);
+    }
+
+    // The window takes the work area the first time, and the place the user leaves it in later.
+    void ocupaAAreaELembraOLugar()
+    {
+        vlPrincipal = std::make_unique<PrincipalTeste>(3);
+        vlPrincipal->resize(1100, 700);
+        vlPrincipal->show();
+        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        vlJanela = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
+        QWidget *moldura = vlJanela->parentWidget();
+        QCOMPARE(moldura->geometry(), vlPrincipal->area->viewport()->rect());
+        moldura->setGeometry(20, 30, 700, 420);
+        moldura->close();
+        QTRY_VERIFY(vlPrincipal->area->subWindowList().isEmpty());
+        QCOMPARE(TConfiguracao::GeometriaJanela(QStringLiteral("TfrmSaidaRegistrarExpedicao")), QRect(20, 30, 700, 420));
+        vlJanela = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
+        QCOMPARE(vlJanela->parentWidget()->geometry(), QRect(20, 30, 700, 420));
+    }
+
+    // A filter chosen waits for the next refresh, and the window says so until then.
+    void avisoDeFiltroAAplicar()
+    {
+        abrir();
+        QVERIFY(!vlJanela->lblAplicarFiltro->isVisible());
+        escolher(vlJanela->cbbExibir, QStringLiteral("Pendentes"));
+        QVERIFY(vlJanela->lblAplicarFiltro->isVisible());
+        QCOMPARE(vlJanela->lblAplicarFiltro->text(), QStringLiteral("F5 para aplicar"));
+        QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
+        QTest::keyClick(vlPrincipal.get(), Qt::Key_F5);
+        QVERIFY(!vlJanela->lblAplicarFiltro->isVisible());
+        escolher(vlJanela->cbbExibir, QStringLiteral("Todos"));
+        QVERIFY(vlJanela->lblAplicarFiltro->isVisible());
+        // Back to the filter the list shows: nothing waits.
+        escolher(vlJanela->cbbExibir, QStringLiteral("Pendentes"));
+        QVERIFY(!vlJanela->lblAplicarFiltro->isVisible());
+    }
+
+    // The selected row is drawn in bold: the columns are wide enough for its text.
+    void colunasCabemOTextoEmNegrito()
+    {
+        abrir();
+        QFont negrito = vlJanela->dbgSaidas->font();
+        negrito.setBold(true);
+        const QFontMetrics medida(negrito);
+        for (int coluna = 0; coluna < vlJanela->cdsSaidas->columnCount(); ++coluna) {
+            if (vlJanela->dbgSaidas->horizontalHeader()->sectionResizeMode(coluna) == QHeaderView::Stretch)
+                continue;
+            for (int linha = 0; linha < qMin(20, vlJanela->cdsSaidas->rowCount()); ++linha) {
+                const QString texto = vlJanela->cdsSaidas->index(linha, coluna).data().toString();
+                QVERIFY2(vlJanela->dbgSaidas->columnWidth(coluna) >= medida.horizontalAdvance(texto) + 6,
+                         qPrintable(texto));
+            }
+        }
     }
 };
 
