@@ -1,6 +1,7 @@
 #include "app/criadordemo.h"
 
 #include "app/geradorarmazem.h"
+#include "app/inicializacao.h"
 #include "data/arquivoudl.h"
 #include "data/dialeto.h"
 #include "data/errobanco.h"
@@ -139,4 +140,13 @@ void TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
     TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaDesenvolvimento"),
                                         senhaDesenvolvimento);
     gravarTexto(dir.filePath(QString::fromLatin1(NomeCredenciais)), credenciais);
+
+    // The report project start-up looks for: empty, a project without reports yet. One already
+    // there is kept.
+    const QString projeto = dir.filePath(QString::fromLatin1(TInicializacao::NomeProjetoRelatorio));
+    if (!QFileInfo::exists(projeto)) {
+        QFile arquivo(projeto);
+        if (!arquivo.open(QIODevice::WriteOnly))
+            throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(projeto, arquivo.errorString()));
+    }
 }

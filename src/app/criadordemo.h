@@ -4,7 +4,7 @@
 #include <QString>
 
 // Creates a demonstration installation in a directory: a SQLite database with the schema
-// and the demo rows, its cntPrincipal.udl and a VexoWMS.ini.
+// and the demo rows, its cntPrincipal.udl, a VexoWMS.ini and an empty report project VexoWMS.rav.
 class TCriadorDemo
 {
 public:

@@ -67,6 +67,10 @@ private Q_SLOTS:
         const QString programa = raiz.filePath(QStringLiteral("a/b/c/bin"));
         QDir().mkpath(programa);
         QCOMPARE(TInicializacao::LocalizarProjetoRelatorio(programa), QString());
+        // A folder of that name is no project.
+        QVERIFY(QDir(programa).mkdir(QStringLiteral("VexoWMS.rav")));
+        QCOMPARE(TInicializacao::LocalizarProjetoRelatorio(programa), QString());
+        QVERIFY(QDir(programa).rmdir(QStringLiteral("VexoWMS.rav")));
 
         const QString comum = raiz.filePath(QStringLiteral("a/Comum/VexoWMS.rav"));
         tocar(comum);
@@ -124,12 +128,28 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(), QStringList{msgConexao});
     }
 
+    // The demo installation brings its (empty) report project: start-up says nothing. Without
+    // it, the message, and start-up goes on.
+    void comOsArquivosDemoIniciaEGravaOLogDoDia_data()
+    {
+        QTest::addColumn<bool>("semProjeto");
+        QTest::addColumn<QStringList>("mensagensEsperadas");
+        QTest::newRow("projeto da demonstração") << false << QStringList();
+        QTest::newRow("projeto apagado") << true << QStringList{msgRelatorio};
+    }
+
     void comOsArquivosDemoIniciaEGravaOLogDoDia()
     {
         if (vlTipo != TipoBancoTeste::Sqlite)
             QSKIP("a instalação de demonstração é SQLite");
+        QFETCH(bool, semProjeto);
+        QFETCH(QStringList, mensagensEsperadas);
         QTemporaryDir dir;
         TCriadorDemo::Criar(dir.path());
+        const QString projeto = dir.filePath(QStringLiteral("VexoWMS.rav"));
+        QVERIFY(QFileInfo(projeto).isFile());
+        if (semProjeto)
+            QVERIFY(QFile::remove(projeto));
         DefinirDiretorioPrograma(dir.path());
         TLoggerSingleton::Liberar();
         ServicoMensagemGravador mensagens;
@@ -141,8 +161,9 @@ private Q_SLOTS:
             QVERIFY(inicio.dm()->cntPrincipal().isOpen());
             QVERIFY(inicio.dm()->FDConnection1().isOpen());
             QCOMPARE(inicio.dm(), dmPrincipal);
-            // No VexoWMS.rav next to the demo: the message, and start-up goes on.
-            QCOMPARE(mensagens.Textos(), QStringList{msgRelatorio});
+            QCOMPARE(mensagens.Textos(), mensagensEsperadas);
+            QCOMPARE(QFileInfo(inicio.ProjetoRelatorio()).canonicalFilePath(),
+                     semProjeto ? QString() : QFileInfo(projeto).canonicalFilePath());
             QCOMPARE(relogio.pedidos.size(), 1);
             QVERIFY(qAbs(relogio.pedidos.first().secsTo(QDateTime::currentDateTime())) < 5);
             const QString log = dir.filePath(QStringLiteral("Log/Log%1.txt").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
