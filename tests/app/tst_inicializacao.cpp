@@ -5,12 +5,14 @@
 #include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
+#include "util/criptografia.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
 #include "testebancos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -207,12 +209,35 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(), QStringList());
     }
 
+    // The passwords the demo creator hands back are the ones its users log in with, and they
+    // stay in no file of the installation.
     void criadorDemoNaoSobrescreve()
     {
         if (vlTipo != TipoBancoTeste::Sqlite)
             QSKIP("a instalação de demonstração é SQLite");
         QTemporaryDir dir;
-        TCriadorDemo::Criar(dir.path());
+        const QStringList linhas = TCriadorDemo::Criar(dir.path()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(linhas.size() > 2);
+        const QString chave = TArquivoIni(dir.filePath(QStringLiteral("VexoWMS.ini")))
+                                  .LerTexto(QStringLiteral("SEGURANCA"), QStringLiteral("ChaveSenha"), QString());
+        QVERIFY(!chave.isEmpty());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("credenciais"));
+            db.setDatabaseName(dir.filePath(QStringLiteral("VexoWMS.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery usuarios(QStringLiteral("SELECT cdUsuario, Senha FROM tbUsuario ORDER BY cdUsuario"), db);
+            for (const QString &linha : linhas.mid(1)) {
+                const QStringList campos = linha.split(QLatin1Char('\t'));
+                QVERIFY(usuarios.next());
+                QCOMPARE(campos.value(0), usuarios.value(0).toString());
+                QCOMPARE(Criptografar(campos.value(1), chave), usuarios.value(1).toString());
+            }
+            QVERIFY(!usuarios.next());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("credenciais"));
+        // The installation, and no list of passwords beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"VexoWMS.ini", "VexoWMS.rav", "VexoWMS.sqlite", "cntPrincipal.udl"}));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cntPrincipal.udl"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VexoWMS.ini"))));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, TCriadorDemo::Criar(dir.path()));
