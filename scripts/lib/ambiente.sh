@@ -49,9 +49,12 @@ instalar_pacotes() {
 }
 
 # Release build with Ninja; two cores, so two jobs. The compiler cache keys on paths relative to
-# the checkout, so a fresh clone elsewhere reuses what an earlier build compiled.
+# the checkout, so a fresh clone elsewhere reuses what an earlier build compiled. With target names
+# (compilar vexo-expedicao) only those and what they link are built; without, everything.
 compilar() {
     export CCACHE_BASEDIR="$RAIZ"
     cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD" -j "${VEXO_JOBS:-2}"
+    local alvos=()
+    [ $# -eq 0 ] || alvos=(--target "$@")
+    cmake --build "$BUILD" -j "${VEXO_JOBS:-2}" "${alvos[@]}"
 }
