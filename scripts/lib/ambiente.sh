@@ -14,8 +14,9 @@ PACOTES_BASE=(
 )
 # What the tests need besides: a PostgreSQL server of their own (and its ODBC driver, which
 # checks the row counts of Qt's ODBC path), a spreadsheet program that opens the exported
-# files, and a bar-code reader for the printed labels.
-PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools odbc-postgresql)
+# files, a bar-code reader for the printed labels, and a virtual X server with the window
+# lister, on which the program itself is started as scripts/run starts it.
+PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools odbc-postgresql xvfb x11-utils)
 # Node.js with npm, which runs the ZPL renderer of the label tests. Installed only when no npm
 # is there: a Node.js from elsewhere brings its own npm and refuses Debian's.
 PACOTES_NODE=(nodejs npm)
@@ -49,9 +50,12 @@ instalar_pacotes() {
 }
 
 # Release build with Ninja; two cores, so two jobs. The compiler cache keys on paths relative to
-# the checkout, so a fresh clone elsewhere reuses what an earlier build compiled.
+# the checkout, so a fresh clone elsewhere reuses what an earlier build compiled. With target names
+# (compilar vexo-expedicao) only those and what they link are built; without, everything.
 compilar() {
     export CCACHE_BASEDIR="$RAIZ"
     cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD" -j "${VEXO_JOBS:-2}"
+    local alvos=()
+    [ $# -eq 0 ] || alvos=(--target "$@")
+    cmake --build "$BUILD" -j "${VEXO_JOBS:-2}" "${alvos[@]}"
 }

@@ -1,6 +1,7 @@
 #include "app/criadordemo.h"
 
 #include "app/geradorarmazem.h"
+#include "app/inicializacao.h"
 #include "data/arquivoudl.h"
 #include "data/dialeto.h"
 #include "data/errobanco.h"
@@ -8,13 +9,12 @@
 #include "data/scriptsql.h"
 #include "util/arquivoini.h"
 #include "util/configuracao.h"
-
 #include "util/criptografia.h"
 
 #include <QDir>
-#include <QRandomGenerator>
-#include <QSaveFile>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 
 void TCriadorDemo::AplicarScripts(QSqlDatabase &db, const QString &pasta, bool comDemo)
@@ -37,7 +37,7 @@ QString TCriadorDemo::NovaChave()
 
 namespace {
 
-// Every demo user gets a password of its own; the list goes to a file next to the database.
+// Every demo user gets a password of its own; the list is returned for the terminal.
 QString definirSenhas(QSqlDatabase &db, const QString &chave)
 {
     QSqlQuery usuarios(db);
@@ -66,17 +66,9 @@ QString definirSenhas(QSqlDatabase &db, const QString &chave)
     return lista;
 }
 
-void gravarTexto(const QString &caminho, const QString &texto)
-{
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0 || !arquivo.commit())
-        throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 } // namespace
 
-void TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
+QString TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
 {
     QDir dir(diretorio);
     if (!dir.mkpath(QStringLiteral(".")))
@@ -138,5 +130,13 @@ void TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
     TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaPadrao"), senhaPadrao);
     TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaDesenvolvimento"),
                                         senhaDesenvolvimento);
-    gravarTexto(dir.filePath(QString::fromLatin1(NomeCredenciais)), credenciais);
+    // The report project start-up looks for: empty, a project without reports yet. One already
+    // there is kept.
+    const QString projeto = dir.filePath(QString::fromLatin1(TInicializacao::NomeProjetoRelatorio));
+    if (!QFileInfo::exists(projeto)) {
+        QFile arquivo(projeto);
+        if (!arquivo.open(QIODevice::WriteOnly))
+            throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(projeto, arquivo.errorString()));
+    }
+    return credenciais;
 }

@@ -4,17 +4,17 @@
 #include <QString>
 
 // Creates a demonstration installation in a directory: a SQLite database with the schema
-// and the demo rows, its cntPrincipal.udl and a VexoWMS.ini.
+// and the demo rows, its cntPrincipal.udl, a VexoWMS.ini and an empty report project VexoWMS.rav.
 class TCriadorDemo
 {
 public:
     static constexpr const char *NomeBanco = "VexoWMS.sqlite";
-    // The demo users' passwords, in clear, for the person trying the program.
-    static constexpr const char *NomeCredenciais = "credenciais-demo.txt";
 
-    // Raises ErroVexo when the directory already holds a database or cannot be written.
-    // volumesExtras > 0 adds a large warehouse of that many volumes (TGeradorArmazem).
-    static void Criar(const QString &diretorio, qint64 volumesExtras = 0);
+    // Returns the demo users with their passwords, in clear, one per line under a title line, for
+    // the person trying the program; they are kept nowhere else. Raises ErroVexo when the directory
+    // already holds a database or cannot be written. volumesExtras > 0 adds a large warehouse of
+    // that many volumes (TGeradorArmazem).
+    static QString Criar(const QString &diretorio, qint64 volumesExtras = 0);
     // A scrambling key of its own for the demo: 15 lower-case letters and digits.
     static QString NovaChave();
     // Creates on an open connection the schema the program writes for a database (pasta: sqlite,

@@ -24,12 +24,14 @@ bool TInicializacao::ChaveExecucaoValida(const QStringList &argumentos, bool emD
 
 QString TInicializacao::LocalizarProjetoRelatorio(const QString &diretorio)
 {
-    const QString dir = QDir::fromNativeSeparators(diretorio);
-    const QString aoLado = QDir(dir).filePath(QStringLiteral("VexoWMS.rav"));
-    if (QFileInfo::exists(aoLado))
+    const QDir dir(QDir::fromNativeSeparators(diretorio));
+    const QString nome = QString::fromLatin1(NomeProjetoRelatorio);
+    // Any file of that name is the project, an empty one too; a folder of that name is not.
+    const QString aoLado = dir.filePath(nome);
+    if (QFileInfo(aoLado).isFile())
         return aoLado;
-    const QString comum = QDir::cleanPath(QDir(dir).filePath(QStringLiteral("../../../Comum/VexoWMS.rav")));
-    if (QFileInfo::exists(comum))
+    const QString comum = QDir::cleanPath(dir.filePath(QStringLiteral("../../../Comum/") + nome));
+    if (QFileInfo(comum).isFile())
         return comum;
     return {};
 }

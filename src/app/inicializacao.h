@@ -17,6 +17,8 @@ class TInicializacao
 {
 public:
     static constexpr int CodigoSaidaInterrompida = 1;
+    // The report project file, next to the program (an empty file is a project without reports).
+    static constexpr const char *NomeProjetoRelatorio = "VexoWMS.rav";
 
     TInicializacao(IServicoMensagem &mensagens, IRelogioSistema &relogio);
     ~TInicializacao();
@@ -34,7 +36,7 @@ public:
     // (exactly, letter case included); a development run skips the check.
     static bool ChaveExecucaoValida(const QStringList &argumentos, bool emDepuracao);
     // VexoWMS.rav of the program directory, else the shared Comum folder of a development
-    // tree three levels up; empty when neither exists.
+    // tree three levels up; empty when neither is a file.
     static QString LocalizarProjetoRelatorio(const QString &diretorio);
 
 private:

@@ -42,14 +42,17 @@ int criarDemo(int argc, char **argv)
         QTextStream(stderr) << "Uso: vexo-expedicao --criar-demo PASTA [--volumes N]\n";
         return 2;
     }
+    QString credenciais;
     try {
-        TCriadorDemo::Criar(diretorio, volumes);
+        credenciais = TCriadorDemo::Criar(diretorio, volumes);
     } catch (const ErroVexo &erro) {
         QTextStream(stderr) << erro.Mensagem() << '\n';
         return 1;
     }
     const QString dir = QDir(diretorio).absolutePath();
     saida << "Banco de demonstração criado em " << dir << '/' << TCriadorDemo::NomeBanco << '\n';
+    // Shown this once: the passwords are kept nowhere else, and the users change them.
+    saida << credenciais;
     return 0;
 }
 

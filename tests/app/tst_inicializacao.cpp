@@ -5,12 +5,14 @@
 #include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/loggersingleton.h"
+#include "util/criptografia.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
 #include "testebancos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -67,6 +69,10 @@ private Q_SLOTS:
         const QString programa = raiz.filePath(QStringLiteral("a/b/c/bin"));
         QDir().mkpath(programa);
         QCOMPARE(TInicializacao::LocalizarProjetoRelatorio(programa), QString());
+        // A folder of that name is no project.
+        QVERIFY(QDir(programa).mkdir(QStringLiteral("VexoWMS.rav")));
+        QCOMPARE(TInicializacao::LocalizarProjetoRelatorio(programa), QString());
+        QVERIFY(QDir(programa).rmdir(QStringLiteral("VexoWMS.rav")));
 
         const QString comum = raiz.filePath(QStringLiteral("a/Comum/VexoWMS.rav"));
         tocar(comum);
@@ -124,12 +130,28 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(), QStringList{msgConexao});
     }
 
+    // The demo installation brings its (empty) report project: start-up says nothing. Without
+    // it, the message, and start-up goes on.
+    void comOsArquivosDemoIniciaEGravaOLogDoDia_data()
+    {
+        QTest::addColumn<bool>("semProjeto");
+        QTest::addColumn<QStringList>("mensagensEsperadas");
+        QTest::newRow("projeto da demonstração") << false << QStringList();
+        QTest::newRow("projeto apagado") << true << QStringList{msgRelatorio};
+    }
+
     void comOsArquivosDemoIniciaEGravaOLogDoDia()
     {
         if (vlTipo != TipoBancoTeste::Sqlite)
             QSKIP("a instalação de demonstração é SQLite");
+        QFETCH(bool, semProjeto);
+        QFETCH(QStringList, mensagensEsperadas);
         QTemporaryDir dir;
         TCriadorDemo::Criar(dir.path());
+        const QString projeto = dir.filePath(QStringLiteral("VexoWMS.rav"));
+        QVERIFY(QFileInfo(projeto).isFile());
+        if (semProjeto)
+            QVERIFY(QFile::remove(projeto));
         DefinirDiretorioPrograma(dir.path());
         TLoggerSingleton::Liberar();
         ServicoMensagemGravador mensagens;
@@ -141,8 +163,9 @@ private Q_SLOTS:
             QVERIFY(inicio.dm()->cntPrincipal().isOpen());
             QVERIFY(inicio.dm()->FDConnection1().isOpen());
             QCOMPARE(inicio.dm(), dmPrincipal);
-            // No VexoWMS.rav next to the demo: the message, and start-up goes on.
-            QCOMPARE(mensagens.Textos(), QStringList{msgRelatorio});
+            QCOMPARE(mensagens.Textos(), mensagensEsperadas);
+            QCOMPARE(QFileInfo(inicio.ProjetoRelatorio()).canonicalFilePath(),
+                     semProjeto ? QString() : QFileInfo(projeto).canonicalFilePath());
             QCOMPARE(relogio.pedidos.size(), 1);
             QVERIFY(qAbs(relogio.pedidos.first().secsTo(QDateTime::currentDateTime())) < 5);
             const QString log = dir.filePath(QStringLiteral("Log/Log%1.txt").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
@@ -186,12 +209,35 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(), QStringList());
     }
 
+    // The passwords the demo creator hands back are the ones its users log in with, and they
+    // stay in no file of the installation.
     void criadorDemoNaoSobrescreve()
     {
         if (vlTipo != TipoBancoTeste::Sqlite)
             QSKIP("a instalação de demonstração é SQLite");
         QTemporaryDir dir;
-        TCriadorDemo::Criar(dir.path());
+        const QStringList linhas = TCriadorDemo::Criar(dir.path()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(linhas.size() > 2);
+        const QString chave = TArquivoIni(dir.filePath(QStringLiteral("VexoWMS.ini")))
+                                  .LerTexto(QStringLiteral("SEGURANCA"), QStringLiteral("ChaveSenha"), QString());
+        QVERIFY(!chave.isEmpty());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("credenciais"));
+            db.setDatabaseName(dir.filePath(QStringLiteral("VexoWMS.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery usuarios(QStringLiteral("SELECT cdUsuario, Senha FROM tbUsuario ORDER BY cdUsuario"), db);
+            for (const QString &linha : linhas.mid(1)) {
+                const QStringList campos = linha.split(QLatin1Char('\t'));
+                QVERIFY(usuarios.next());
+                QCOMPARE(campos.value(0), usuarios.value(0).toString());
+                QCOMPARE(Criptografar(campos.value(1), chave), usuarios.value(1).toString());
+            }
+            QVERIFY(!usuarios.next());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("credenciais"));
+        // The installation, and no list of passwords beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"VexoWMS.ini", "VexoWMS.rav", "VexoWMS.sqlite", "cntPrincipal.udl"}));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cntPrincipal.udl"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VexoWMS.ini"))));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, TCriadorDemo::Criar(dir.path()));
