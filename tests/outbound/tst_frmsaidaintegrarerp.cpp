@@ -3,13 +3,18 @@
 #include "data/rowsetmodel.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "ui/proxyrowset.h"
+#include "ui/servicomensagemqt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace apoiosaida;
 
@@ -27,6 +32,8 @@ private:
     std::unique_ptr<BancoTeste> vlBanco;
     std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmSaidaIntegrarERP *vlJanela = nullptr;
+    // Set once a desktop box (mostrarCaixasDeErro) has been the active window.
+    bool vlCaixaTomouTeclado = false;
 
     void abrir()
     {
@@ -81,6 +88,36 @@ private:
     }
 
     QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
+
+    // From here on every error is also shown in the desktop's box, which takes the keyboard from
+    // the window while it is on the screen; the person reads it a moment and clicks its OK.
+    void mostrarCaixasDeErro()
+    {
+        vlPrincipal->mensagens.aoMostrarErro = [this](const GravadorMensagens::Mensagem &mensagem) {
+            QTimer pessoa;
+            pessoa.setInterval(20);
+            QPointer<QWidget> vista;
+            int vezes = 0;
+            QObject::connect(&pessoa, &QTimer::timeout, [this, &vista, &vezes] {
+                QWidget *caixa = QApplication::activeModalWidget();
+                if (!caixa || caixa != vista || !caixa->isVisible()) {
+                    vista = caixa;
+                    vezes = 0;
+                    return;
+                }
+                vlCaixaTomouTeclado = vlCaixaTomouTeclado || caixa->isActiveWindow();
+                if (++vezes >= 3) {
+                    vista = nullptr;
+                    QTest::mouseClick(caixa->findChild<QPushButton *>(), Qt::LeftButton);
+                }
+            });
+            pessoa.start();
+            TServicoMensagemQt(vlPrincipal.get()).Erro(mensagem.texto, mensagem.titulo);
+            // The desktop gives the keyboard back to the window under the box.
+            QWidget *volta = QApplication::activeModalWidget();
+            (volta ? volta : vlPrincipal.get())->activateWindow();
+        };
+    }
 
 private Q_SLOTS:
     void init()
@@ -262,6 +299,39 @@ private Q_SLOTS:
             QCOMPARE(vlJanela->edtCliente->text(), QString());
             QVERIFY(!vlJanela->vgCliente);
         }
+    }
+
+    void codigoClienteComLetrasRecusadoUmaVez_data()
+    {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::newRow("Tab") << Qt::Key_Tab;
+        QTest::newRow("Enter") << Qt::Key_Return;
+    }
+
+    // Letters in the customer code are refused once when the field is left, by Tab or by Enter:
+    // the error box taking the keyboard is no second leave. The refusal puts the focus back in
+    // the field, and a code typed there then reads the customer.
+    void codigoClienteComLetrasRecusadoUmaVez()
+    {
+        QFETCH(Qt::Key, tecla);
+        abrir();
+        vlCaixaTomouTeclado = false;
+        mostrarCaixasDeErro();
+        vlJanela->edtCodigoCliente->setFocus();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("abc"));
+        QTest::keyClick(vlJanela->edtCodigoCliente, tecla);
+        QTRY_VERIFY(!mensagens(QStringLiteral("Erro")).isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget() && vlJanela->edtCodigoCliente->hasFocus());
+        QTest::qWait(100);
+        QVERIFY(vlCaixaTomouTeclado);
+        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmSaidaIntegrarERP] Código inválido!")});
+        QCOMPARE(vlJanela->edtCodigoCliente->text(), QStringLiteral("abc"));
+
+        vlJanela->edtCodigoCliente->selectAll();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
+        QTest::keyClick(vlJanela->edtCodigoCliente, tecla);
+        QTRY_COMPARE(vlJanela->edtCliente->text(), QStringLiteral("FARMACIA SANTA LUZIA"));
+        QCOMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
     }
 
     // A numeric filter typed with a letter is refused where it was typed; it never searches as

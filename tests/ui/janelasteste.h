@@ -43,6 +43,8 @@ public:
     void Erro(const QString &texto, const QString &titulo) override
     {
         mensagens.append({QStringLiteral("Erro"), titulo, texto, TIconeMensagem::Erro});
+        if (aoMostrarErro)
+            aoMostrarErro(mensagens.last());
     }
     void Informacao(const QString &texto, const QString &titulo) override
     {
@@ -78,12 +80,16 @@ public:
         mensagens.clear();
         respostas.clear();
         aoPerguntar = nullptr;
+        aoMostrarErro = nullptr;
     }
 
     QList<Mensagem> mensagens;
     QList<bool> respostas;
     // What the person does while a question is on the screen, before answering it.
     std::function<void(const Mensagem &)> aoPerguntar;
+    // What happens while an error box is on the screen (a test that needs the box to take the
+    // keyboard from the window shows the desktop's box here).
+    std::function<void(const Mensagem &)> aoMostrarErro;
 };
 
 // The supervisor dialog, answered by the test: the user with the code in "codigo" typed his
