@@ -52,6 +52,14 @@ const QList<TColunaGrade> Colunas = {
     {"cdSaidaStatus", "Status", "", false},
 };
 
+// The footer after a release: "1 pedido liberado para o ERP.", "3 pedidos liberados para o ERP.".
+QString TextoLiberados(int liberadas)
+{
+    if (liberadas == 1)
+        return QStringLiteral("1 pedido liberado para o ERP.");
+    return QLocale().toString(liberadas) + QStringLiteral(" pedidos liberados para o ERP.");
+}
+
 } // namespace
 
 TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : TfrmPadrao(contexto)
@@ -81,6 +89,8 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     cbbTipo = new QComboBox(this);
     cbbSetor = new QComboBox(this);
     cbbSetor->setMinimumWidth(160);
+    btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
 
     Conectar(edtCodigoCliente, &QLineEdit::textChanged, [this] {
         if (vlCarregandoCliente)
@@ -90,6 +100,8 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     });
     edtCodigoCliente->installEventFilter(this);
     Conectar(btnPesquisarCliente, &QPushButton::clicked, &TfrmSaidaIntegrarERP::btnPesquisarClienteClick);
+    // The toolbar's search (F5), also within reach beside the filters.
+    Conectar(btnPesquisar, &QPushButton::clicked, &TfrmSaidaIntegrarERP::Pesquisar);
 
     auto *filtros = new QGridLayout;
     filtros->setHorizontalSpacing(10);
@@ -111,6 +123,7 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     rotulo(2, 2, QStringLiteral("Nº Caixa"), edtCaixa);
     rotulo(2, 3, QStringLiteral("Tipo"), cbbTipo, 2);
     rotulo(2, 5, QStringLiteral("Setor"), cbbSetor);
+    filtros->addWidget(btnPesquisar, 3, 6);
     filtros->setColumnStretch(7, 1);
 
     grpSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
@@ -143,10 +156,14 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     grdSaidas->AdicionarTotal(lblTotalRegistros, [](const TProxyRowSet &linhas) {
         return QStringLiteral("Total Registros: ") + QLocale().toString(linhas.rowCount());
     });
+    lblLiberados = new QLabel(this);
+    lblLiberados->setObjectName(QStringLiteral("lblLiberados"));
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(chkTodos);
     rodape->addSpacing(20);
     rodape->addWidget(lblTotalRegistros);
+    rodape->addSpacing(20);
+    rodape->addWidget(lblLiberados);
     rodape->addStretch();
     rodape->addWidget(grdSaidas->Legenda({{CorEmExpedicao, QStringLiteral("Em Expedição")},
                                           {CorFinalizado, QStringLiteral("Finalizado")},
@@ -288,11 +305,13 @@ void TfrmSaidaIntegrarERP::SalvarRegistro()
             marcadas.append(cdsSaidas->Valor(i, QStringLiteral("cdSaida")).toLongLong());
     }
     QString falha;
+    int liberadas = 0;
     if (!marcadas.isEmpty()) {
         TAguarde aguarde(*this);
         for (const qint64 saida : marcadas) {
             try {
                 TSaida::IntegrarComERP(saida);
+                ++liberadas;
             } catch (const ErroVexo &erro) {
                 falha = erro.Mensagem();
             } catch (const std::exception &erro) {
@@ -300,6 +319,8 @@ void TfrmSaidaIntegrarERP::SalvarRegistro()
             }
         }
     }
+    // The orders whose release went through, also when others failed.
+    lblLiberados->setText(TextoLiberados(liberadas));
     // The list shows what the database holds now, whatever happened; the selection goes.
     Pesquisar();
     if (falha.isEmpty())

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,10 +58,16 @@ private:
     // All dates: the date field cleared to its mask, then the toolbar's search.
     void pesquisarTodas()
     {
-        vlJanela->edtDataSaida->setFocus();
-        vlJanela->edtDataSaida->selectAll();
-        QTest::keyClick(vlJanela->edtDataSaida, Qt::Key_Delete);
+        apagar(vlJanela->edtDataSaida);
         atalho(Qt::Key_F5);
+    }
+
+    // The person selects the field's text and deletes it.
+    void apagar(QLineEdit *campo)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
     }
 
     QList<qint64> listadas() const
@@ -240,6 +247,66 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros: %1").arg(vlJanela->cdsSaidas->rowCount()));
     }
 
+    // The "Pesquisar" button beside the filters runs the toolbar's search: a click lists what F5
+    // lists with the same filters, and reads the customer of a code typed but not yet read.
+    void botaoPesquisarComoF5()
+    {
+        abrir();
+        QVERIFY(vlJanela->btnPesquisar->isVisible());
+        QVERIFY(vlJanela->btnPesquisar->geometry().bottom() < vlJanela->grpSaidas->geometry().top());
+        apagar(vlJanela->edtDataSaida);
+        vlJanela->edtCodigoCliente->setFocus();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
+        QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
+        QCOMPARE(vlJanela->edtCliente->text(), QStringLiteral("FARMACIA SANTA LUZIA"));
+        const QList<qint64> doCliente = listadas();
+        QVERIFY(!doCliente.isEmpty());
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            QCOMPARE(vlJanela->cdsSaidas->Valor(i, QStringLiteral("cdCliente")).toInt(), 5);
+        QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros: %1").arg(doCliente.size()));
+
+        // Every customer, then customer 5 again, by the toolbar's search.
+        apagar(vlJanela->edtCodigoCliente);
+        atalho(Qt::Key_F5);
+        QVERIFY(listadas().size() > doCliente.size());
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
+        atalho(Qt::Key_F5);
+        QCOMPARE(listadas(), doCliente);
+        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList());
+    }
+
+    void rodapeContaAsLiberadas_data()
+    {
+        QTest::addColumn<QList<qint64>>("marcadas");
+        QTest::addColumn<QString>("rodape");
+        QTest::newRow("três") << QList<qint64>{100005, 100007, 100010} << "3 pedidos liberados para o ERP.";
+        QTest::newRow("uma") << QList<qint64>{100007} << "1 pedido liberado para o ERP.";
+    }
+
+    // After the success message, the footer says how many orders went to the ERP. All by mouse:
+    // the search button, the ticks, the toolbar's "Salvar".
+    void rodapeContaAsLiberadas()
+    {
+        QFETCH(QList<qint64>, marcadas);
+        QFETCH(QString, rodape);
+        abrir();
+        apagar(vlJanela->edtDataSaida);
+        QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
+        for (const qint64 saida : marcadas)
+            marcar(saida);
+        QCOMPARE(vlJanela->lblLiberados->text(), QString());
+        QList<qint64> antes;
+        for (const qint64 saida : marcadas)
+            antes << liberacoes(saida);
+        QTest::mouseClick(vlPrincipal->Botao(aSalvar), Qt::LeftButton);
+        QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QCOMPARE(vlJanela->lblLiberados->text(), rodape);
+        QVERIFY(vlJanela->lblLiberados->isVisible());
+        QVERIFY(vlJanela->lblLiberados->geometry().top() > vlJanela->grpSaidas->geometry().bottom());
+        for (int i = 0; i < marcadas.size(); ++i)
+            QCOMPARE(liberacoes(marcadas[i]), antes[i] + 1);
+    }
+
     void falhaDaLiberacao_data()
     {
         QTest::addColumn<QList<qint64>>("marcadas");
@@ -266,6 +333,7 @@ private Q_SLOTS:
         if (marcadas.size() == 1)
             QVERIFY(erros[0].size() > inicio.size()); // the server's text follows
         QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList());
+        QCOMPARE(vlJanela->lblLiberados->text(), QStringLiteral("0 pedidos liberados para o ERP."));
         QVERIFY(vlJanela->cdsSaidas->rowCount() > 0);
     }
 
@@ -303,33 +371,45 @@ private Q_SLOTS:
 
     void codigoClienteComLetrasRecusadoUmaVez_data()
     {
-        QTest::addColumn<Qt::Key>("tecla");
-        QTest::newRow("Tab") << Qt::Key_Tab;
-        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("clique em Pesquisar") << "Pesquisar";
+        QTest::newRow("F5 no campo") << "F5";
     }
 
-    // Letters in the customer code are refused once when the field is left, by Tab or by Enter:
-    // the error box taking the keyboard is no second leave. The refusal puts the focus back in
-    // the field, and a code typed there then reads the customer.
+    // Letters in the customer code are refused once when the field is left, by Tab, by Enter or
+    // by a click on the search button, and once by the toolbar's search while the field has the
+    // keyboard: the error box taking the keyboard is no second leave. The refusal puts the focus
+    // back in the field, and a code typed there then reads the customer.
     void codigoClienteComLetrasRecusadoUmaVez()
     {
-        QFETCH(Qt::Key, tecla);
+        QFETCH(QString, saida);
+        auto sair = [&] {
+            if (saida == QLatin1String("Pesquisar"))
+                QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
+            else if (saida == QLatin1String("F5"))
+                atalho(Qt::Key_F5);
+            else
+                QTest::keyClick(vlJanela->edtCodigoCliente, saida == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+        };
         abrir();
         vlCaixaTomouTeclado = false;
         mostrarCaixasDeErro();
         vlJanela->edtCodigoCliente->setFocus();
         QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("abc"));
-        QTest::keyClick(vlJanela->edtCodigoCliente, tecla);
+        sair();
         QTRY_VERIFY(!mensagens(QStringLiteral("Erro")).isEmpty());
         QTRY_VERIFY(!QApplication::activeModalWidget() && vlJanela->edtCodigoCliente->hasFocus());
         QTest::qWait(100);
         QVERIFY(vlCaixaTomouTeclado);
-        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmSaidaIntegrarERP] Código inválido!")});
+        QCOMPARE(mensagens(QStringLiteral("Erro")),
+                 QStringList{QStringLiteral("[TfrmSaidaIntegrarERP] Código inválido!")});
         QCOMPARE(vlJanela->edtCodigoCliente->text(), QStringLiteral("abc"));
 
         vlJanela->edtCodigoCliente->selectAll();
         QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
-        QTest::keyClick(vlJanela->edtCodigoCliente, tecla);
+        sair();
         QTRY_COMPARE(vlJanela->edtCliente->text(), QStringLiteral("FARMACIA SANTA LUZIA"));
         QCOMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
     }
