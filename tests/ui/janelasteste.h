@@ -128,9 +128,11 @@ public:
     bool AbrirUrl(const QUrl &endereco) override
     {
         abertos.append(endereco);
-        return true;
+        return abre;
     }
     QList<QUrl> abertos;
+    // False: the workstation has no browser, and no address opens.
+    bool abre = true;
 };
 
 // The main window as the standard windows see it: child windows in a work area, the toolbar of
