@@ -390,8 +390,10 @@ private Q_SLOTS:
                 QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
             else if (saida == QLatin1String("F5"))
                 atalho(Qt::Key_F5);
+            else if (saida == QLatin1String("Tab"))
+                QTest::keyClick(vlJanela->edtCodigoCliente, Qt::Key_Tab);
             else
-                QTest::keyClick(vlJanela->edtCodigoCliente, saida == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+                QTest::keyClick(vlJanela->edtCodigoCliente, Qt::Key_Return);
         };
         abrir();
         vlCaixaTomouTeclado = false;
