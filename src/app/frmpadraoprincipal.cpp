@@ -102,8 +102,9 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(TdmPrincipal &dm, const TServicosJanela
             AlterarUsuario();
     });
     ConectarProtegido(BtnContato, &QAction::triggered, this, vlFabrica.Servicos().mensagens, [this] {
-        if (Aceso(BtnContato))
-            vlFabrica.Servicos().url.AbrirUrl(QUrl(EnderecoContato));
+        if (Aceso(BtnContato) && !vlFabrica.Servicos().url.AbrirUrl(QUrl(EnderecoContato)))
+            LogErrorAndRaise(QStringLiteral("Não foi possível abrir o endereço ") + EnderecoContato
+                             + QStringLiteral(": nenhum navegador disponível."));
     });
     ConectarProtegido(BtnSair, &QAction::triggered, this, vlFabrica.Servicos().mensagens, [this] {
         if (Aceso(BtnSair))

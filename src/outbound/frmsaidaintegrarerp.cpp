@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +52,14 @@ const QList<TColunaGrade> Colunas = {
     {"cdSaidaStatus", "Status", "", false},
 };
 
+// The footer after a release: "1 pedido liberado para o ERP.", "3 pedidos liberados para o ERP.".
+QString TextoLiberados(int liberadas)
+{
+    if (liberadas == 1)
+        return QStringLiteral("1 pedido liberado para o ERP.");
+    return QLocale().toString(liberadas) + QStringLiteral(" pedidos liberados para o ERP.");
+}
+
 } // namespace
 
 TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : TfrmPadrao(contexto)
@@ -80,6 +89,8 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     cbbTipo = new QComboBox(this);
     cbbSetor = new QComboBox(this);
     cbbSetor->setMinimumWidth(160);
+    btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
 
     Conectar(edtCodigoCliente, &QLineEdit::textChanged, [this] {
         if (vlCarregandoCliente)
@@ -89,6 +100,8 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     });
     edtCodigoCliente->installEventFilter(this);
     Conectar(btnPesquisarCliente, &QPushButton::clicked, &TfrmSaidaIntegrarERP::btnPesquisarClienteClick);
+    // The toolbar's search (F5), also within reach beside the filters.
+    Conectar(btnPesquisar, &QPushButton::clicked, &TfrmSaidaIntegrarERP::Pesquisar);
 
     auto *filtros = new QGridLayout;
     filtros->setHorizontalSpacing(10);
@@ -110,6 +123,7 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     rotulo(2, 2, QStringLiteral("Nº Caixa"), edtCaixa);
     rotulo(2, 3, QStringLiteral("Tipo"), cbbTipo, 2);
     rotulo(2, 5, QStringLiteral("Setor"), cbbSetor);
+    filtros->addWidget(btnPesquisar, 3, 6);
     filtros->setColumnStretch(7, 1);
 
     grpSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
@@ -142,10 +156,14 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     grdSaidas->AdicionarTotal(lblTotalRegistros, [](const TProxyRowSet &linhas) {
         return QStringLiteral("Total Registros: ") + QLocale().toString(linhas.rowCount());
     });
+    lblLiberados = new QLabel(this);
+    lblLiberados->setObjectName(QStringLiteral("lblLiberados"));
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(chkTodos);
     rodape->addSpacing(20);
     rodape->addWidget(lblTotalRegistros);
+    rodape->addSpacing(20);
+    rodape->addWidget(lblLiberados);
     rodape->addStretch();
     rodape->addWidget(grdSaidas->Legenda({{CorEmExpedicao, QStringLiteral("Em Expedição")},
                                           {CorFinalizado, QStringLiteral("Finalizado")},
@@ -193,18 +211,30 @@ void TfrmSaidaIntegrarERP::LiberarObjetos()
 bool TfrmSaidaIntegrarERP::eventFilter(QObject *objeto, QEvent *evento)
 {
     // Leaving the customer code reads the customer, from the event loop once the focus has moved.
+    // The field is left when the focus goes to another control (Tab, Enter, a click): a box or
+    // a list opened over the window only borrows the keyboard, and the field has it back when
+    // they close. One read per leave: the refusal's own box, shown while the read runs, starts
+    // none.
     if (objeto == edtCodigoCliente && evento->type() == QEvent::FocusOut && isVisible()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                Proteger([this] {
-                    if (!edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
-                        CarregarCliente(edtCodigoCliente->text());
-                });
-            },
-            Qt::QueuedConnection);
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !vlLeituraClientePendente) {
+            vlLeituraClientePendente = true;
+            QMetaObject::invokeMethod(this, &TfrmSaidaIntegrarERP::SairCodigoCliente, Qt::QueuedConnection);
+        }
     }
     return TfrmPadrao::eventFilter(objeto, evento);
+}
+
+void TfrmSaidaIntegrarERP::SairCodigoCliente()
+{
+    Proteger([this] {
+        // Back in the field before the read ran (a search refused the code and put the
+        // focus there): the field was not left after all.
+        if (!edtCodigoCliente->hasFocus() && !edtCodigoCliente->text().trimmed().isEmpty()
+            && edtCliente->text().isEmpty())
+            CarregarCliente(edtCodigoCliente->text());
+    });
+    vlLeituraClientePendente = false;
 }
 
 void TfrmSaidaIntegrarERP::CarregarCliente(const QString &codigo)
@@ -275,11 +305,13 @@ void TfrmSaidaIntegrarERP::SalvarRegistro()
             marcadas.append(cdsSaidas->Valor(i, QStringLiteral("cdSaida")).toLongLong());
     }
     QString falha;
+    int liberadas = 0;
     if (!marcadas.isEmpty()) {
         TAguarde aguarde(*this);
         for (const qint64 saida : marcadas) {
             try {
                 TSaida::IntegrarComERP(saida);
+                ++liberadas;
             } catch (const ErroVexo &erro) {
                 falha = erro.Mensagem();
             } catch (const std::exception &erro) {
@@ -287,6 +319,8 @@ void TfrmSaidaIntegrarERP::SalvarRegistro()
             }
         }
     }
+    // The orders whose release went through, also when others failed.
+    lblLiberados->setText(TextoLiberados(liberadas));
     // The list shows what the database holds now, whatever happened; the selection goes.
     Pesquisar();
     if (falha.isEmpty())

@@ -19,7 +19,8 @@ class TProxyRowSet;
 // Releases orders to the ERP again by hand: the orders in expedition, finished or cancelled
 // (statuses 4, 5 and 6) found by the filters, ticked one by one or all, and "Salvar" runs the
 // release for each ticked order. A failing order does not stop the others; one summary error
-// tells the user.
+// tells the user, and the footer how many orders were released. The "Pesquisar" button beside
+// the filters runs the toolbar's search.
 class TfrmSaidaIntegrarERP : public TfrmPadrao
 {
     Q_OBJECT
@@ -41,12 +42,15 @@ public:
     QLineEdit *edtCaixa;
     QComboBox *cbbTipo;
     QComboBox *cbbSetor;
+    QPushButton *btnPesquisar;
     QGroupBox *grpSaidas;
     TGradeLista *grdSaidas;
     QTableView *dbgSaidas;   // the grid's view
     TProxyRowSet *cdsSaidas; // the rows the grid shows, in its order
     QCheckBox *chkTodos;
     QLabel *lblTotalRegistros;
+    // How many orders the last release sent to the ERP.
+    QLabel *lblLiberados;
     RowSet cdsTipos;
     RowSet cdsSetores;
     // The customer of the filter, once its code is read.
@@ -67,8 +71,12 @@ protected:
 
 private:
     void CarregarCliente(const QString &codigo);
+    // The leave of the customer code: reads the customer the code names.
+    void SairCodigoCliente();
     void btnPesquisarClienteClick();
     void chkTodosClick(bool marcado);
 
     bool vlCarregandoCliente = false;
+    // A leave of the customer code waits in the event loop, or its read is running.
+    bool vlLeituraClientePendente = false;
 };

@@ -53,6 +53,8 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     setTabOrder(cbbPesquisar, edtPesquisar);
     setTabOrder(edtPesquisar, btnPesquisar);
     setTabOrder(btnPesquisar, dbgPesquisar);
+    // The dialog opens ready for the search text: the person types at once.
+    edtPesquisar->setFocus();
 
     setMinimumSize(550, 300);
     resize(640, 400);

@@ -18,8 +18,9 @@ class TProxyRowSet;
 
 // The base of the search dialogs that the "..." buttons beside code fields open: what to
 // search by, the search text, the result grid with its record count, and a fixed keyboard
-// contract. A descendant names its choices (cbbPesquisar items), its grid columns
-// (DefinirColunas) and the search of each choice (PesquisarRegistros).
+// contract; it opens with the keyboard in the search text. A descendant names its choices
+// (cbbPesquisar items), its grid columns (DefinirColunas) and the search of each choice
+// (PesquisarRegistros).
 //
 // The caller shows the dialog modally and, when it returns Accepted, reads the code column of
 // the chosen row (ValorSelecionado); any other end returns Rejected.

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void init()
     {
         mensagens.Limpar();
+        url.abertos.clear();
+        url.abre = true;
         QSqlQuery(vlInicio->dm()->cntPrincipal()).exec(QStringLiteral("UPDATE TbModulo SET Versao = '0.0.0.0' WHERE cdModulo = 8"));
     }
 
@@ -344,6 +346,23 @@ private Q_SLOTS:
         mensagens.respostas = {false};
         clicarAceso(vlJanela->BtnSair);
         QTRY_COMPARE(mensagens.Textos(QStringLiteral("Pergunta")), QStringList{QStringLiteral("Deseja SAIR do Norv WMS?")});
+        QVERIFY(vlJanela->isVisible());
+    }
+
+    // Contato on a workstation where no browser opens the address says so, and the main window
+    // goes on.
+    void contatoSemNavegador()
+    {
+        mostrar();
+        entrar(1);
+        url.abre = false;
+        clicarAceso(vlJanela->BtnContato);
+        const QString texto = QStringLiteral("Não foi possível abrir o endereço https://www.vexowms.com.br: "
+                                             "nenhum navegador disponível.");
+        QTRY_COMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList{texto});
+        QCOMPARE(mensagens.mensagens.last().titulo, QStringLiteral("Erro"));
+        QCOMPARE(url.abertos, QList<QUrl>{QUrl(QStringLiteral("https://www.vexowms.com.br"))});
+        QCOMPARE(linhasLog().filter(texto).size(), 1);
         QVERIFY(vlJanela->isVisible());
     }
 

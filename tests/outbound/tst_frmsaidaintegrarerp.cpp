@@ -3,13 +3,19 @@
 #include "data/rowsetmodel.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "ui/proxyrowset.h"
+#include "ui/servicomensagemqt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace apoiosaida;
 
@@ -27,6 +33,8 @@ private:
     std::unique_ptr<BancoTeste> vlBanco;
     std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmSaidaIntegrarERP *vlJanela = nullptr;
+    // Set once a desktop box (mostrarCaixasDeErro) has been the active window.
+    bool vlCaixaTomouTeclado = false;
 
     void abrir()
     {
@@ -50,10 +58,16 @@ private:
     // All dates: the date field cleared to its mask, then the toolbar's search.
     void pesquisarTodas()
     {
-        vlJanela->edtDataSaida->setFocus();
-        vlJanela->edtDataSaida->selectAll();
-        QTest::keyClick(vlJanela->edtDataSaida, Qt::Key_Delete);
+        apagar(vlJanela->edtDataSaida);
         atalho(Qt::Key_F5);
+    }
+
+    // The person selects the field's text and deletes it.
+    void apagar(QLineEdit *campo)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
     }
 
     QList<qint64> listadas() const
@@ -81,6 +95,36 @@ private:
     }
 
     QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
+
+    // From here on every error is also shown in the desktop's box, which takes the keyboard from
+    // the window while it is on the screen; the person reads it a moment and clicks its OK.
+    void mostrarCaixasDeErro()
+    {
+        vlPrincipal->mensagens.aoMostrarErro = [this](const GravadorMensagens::Mensagem &mensagem) {
+            QTimer pessoa;
+            pessoa.setInterval(20);
+            QPointer<QWidget> vista;
+            int vezes = 0;
+            QObject::connect(&pessoa, &QTimer::timeout, [this, &vista, &vezes] {
+                QWidget *caixa = QApplication::activeModalWidget();
+                if (!caixa || caixa != vista || !caixa->isVisible()) {
+                    vista = caixa;
+                    vezes = 0;
+                    return;
+                }
+                vlCaixaTomouTeclado = vlCaixaTomouTeclado || caixa->isActiveWindow();
+                if (++vezes >= 3) {
+                    vista = nullptr;
+                    QTest::mouseClick(caixa->findChild<QPushButton *>(), Qt::LeftButton);
+                }
+            });
+            pessoa.start();
+            TServicoMensagemQt(vlPrincipal.get()).Erro(mensagem.texto, mensagem.titulo);
+            // The desktop gives the keyboard back to the window under the box.
+            QWidget *volta = QApplication::activeModalWidget();
+            (volta ? volta : vlPrincipal.get())->activateWindow();
+        };
+    }
 
 private Q_SLOTS:
     void init()
@@ -203,6 +247,66 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros: %1").arg(vlJanela->cdsSaidas->rowCount()));
     }
 
+    // The "Pesquisar" button beside the filters runs the toolbar's search: a click lists what F5
+    // lists with the same filters, and reads the customer of a code typed but not yet read.
+    void botaoPesquisarComoF5()
+    {
+        abrir();
+        QVERIFY(vlJanela->btnPesquisar->isVisible());
+        QVERIFY(vlJanela->btnPesquisar->geometry().bottom() < vlJanela->grpSaidas->geometry().top());
+        apagar(vlJanela->edtDataSaida);
+        vlJanela->edtCodigoCliente->setFocus();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
+        QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
+        QCOMPARE(vlJanela->edtCliente->text(), QStringLiteral("FARMACIA SANTA LUZIA"));
+        const QList<qint64> doCliente = listadas();
+        QVERIFY(!doCliente.isEmpty());
+        for (int i = 0; i < vlJanela->cdsSaidas->rowCount(); ++i)
+            QCOMPARE(vlJanela->cdsSaidas->Valor(i, QStringLiteral("cdCliente")).toInt(), 5);
+        QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros: %1").arg(doCliente.size()));
+
+        // Every customer, then customer 5 again, by the toolbar's search.
+        apagar(vlJanela->edtCodigoCliente);
+        atalho(Qt::Key_F5);
+        QVERIFY(listadas().size() > doCliente.size());
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
+        atalho(Qt::Key_F5);
+        QCOMPARE(listadas(), doCliente);
+        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList());
+    }
+
+    void rodapeContaAsLiberadas_data()
+    {
+        QTest::addColumn<QList<qint64>>("marcadas");
+        QTest::addColumn<QString>("rodape");
+        QTest::newRow("três") << QList<qint64>{100005, 100007, 100010} << "3 pedidos liberados para o ERP.";
+        QTest::newRow("uma") << QList<qint64>{100007} << "1 pedido liberado para o ERP.";
+    }
+
+    // After the success message, the footer says how many orders went to the ERP. All by mouse:
+    // the search button, the ticks, the toolbar's "Salvar".
+    void rodapeContaAsLiberadas()
+    {
+        QFETCH(QList<qint64>, marcadas);
+        QFETCH(QString, rodape);
+        abrir();
+        apagar(vlJanela->edtDataSaida);
+        QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
+        for (const qint64 saida : marcadas)
+            marcar(saida);
+        QCOMPARE(vlJanela->lblLiberados->text(), QString());
+        QList<qint64> antes;
+        for (const qint64 saida : marcadas)
+            antes << liberacoes(saida);
+        QTest::mouseClick(vlPrincipal->Botao(aSalvar), Qt::LeftButton);
+        QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QCOMPARE(vlJanela->lblLiberados->text(), rodape);
+        QVERIFY(vlJanela->lblLiberados->isVisible());
+        QVERIFY(vlJanela->lblLiberados->geometry().top() > vlJanela->grpSaidas->geometry().bottom());
+        for (int i = 0; i < marcadas.size(); ++i)
+            QCOMPARE(liberacoes(marcadas[i]), antes[i] + 1);
+    }
+
     void falhaDaLiberacao_data()
     {
         QTest::addColumn<QList<qint64>>("marcadas");
@@ -229,6 +333,7 @@ private Q_SLOTS:
         if (marcadas.size() == 1)
             QVERIFY(erros[0].size() > inicio.size()); // the server's text follows
         QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList());
+        QCOMPARE(vlJanela->lblLiberados->text(), QStringLiteral("0 pedidos liberados para o ERP."));
         QVERIFY(vlJanela->cdsSaidas->rowCount() > 0);
     }
 
@@ -262,6 +367,53 @@ private Q_SLOTS:
             QCOMPARE(vlJanela->edtCliente->text(), QString());
             QVERIFY(!vlJanela->vgCliente);
         }
+    }
+
+    void codigoClienteComLetrasRecusadoUmaVez_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("clique em Pesquisar") << "Pesquisar";
+        QTest::newRow("F5 no campo") << "F5";
+    }
+
+    // Letters in the customer code are refused once when the field is left, by Tab, by Enter or
+    // by a click on the search button, and once by the toolbar's search while the field has the
+    // keyboard: the error box taking the keyboard is no second leave. The refusal puts the focus
+    // back in the field, and a code typed there then reads the customer.
+    void codigoClienteComLetrasRecusadoUmaVez()
+    {
+        QFETCH(QString, saida);
+        auto sair = [&] {
+            if (saida == QLatin1String("Pesquisar"))
+                QTest::mouseClick(vlJanela->btnPesquisar, Qt::LeftButton);
+            else if (saida == QLatin1String("F5"))
+                atalho(Qt::Key_F5);
+            else if (saida == QLatin1String("Tab"))
+                QTest::keyClick(vlJanela->edtCodigoCliente, Qt::Key_Tab);
+            else
+                QTest::keyClick(vlJanela->edtCodigoCliente, Qt::Key_Return);
+        };
+        abrir();
+        vlCaixaTomouTeclado = false;
+        mostrarCaixasDeErro();
+        vlJanela->edtCodigoCliente->setFocus();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("abc"));
+        sair();
+        QTRY_VERIFY(!mensagens(QStringLiteral("Erro")).isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget() && vlJanela->edtCodigoCliente->hasFocus());
+        QTest::qWait(100);
+        QVERIFY(vlCaixaTomouTeclado);
+        QCOMPARE(mensagens(QStringLiteral("Erro")),
+                 QStringList{QStringLiteral("[TfrmSaidaIntegrarERP] Código inválido!")});
+        QCOMPARE(vlJanela->edtCodigoCliente->text(), QStringLiteral("abc"));
+
+        vlJanela->edtCodigoCliente->selectAll();
+        QTest::keyClicks(vlJanela->edtCodigoCliente, QStringLiteral("5"));
+        sair();
+        QTRY_COMPARE(vlJanela->edtCliente->text(), QStringLiteral("FARMACIA SANTA LUZIA"));
+        QCOMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
     }
 
     // A numeric filter typed with a letter is refused where it was typed; it never searches as

@@ -87,7 +87,8 @@ public:
     QList<bool> respostas;
     // What the person does while a question is on the screen, before answering it.
     std::function<void(const Mensagem &)> aoPerguntar;
-    // What the person (or the scanner) does while an error box is on the screen.
+    // What the person (or the scanner) does while an error box is on the screen; a test that
+    // needs the box to take the keyboard from the window shows the desktop's box here.
     std::function<void(const Mensagem &)> aoMostrarErro;
 };
 
@@ -127,9 +128,11 @@ public:
     bool AbrirUrl(const QUrl &endereco) override
     {
         abertos.append(endereco);
-        return true;
+        return abre;
     }
     QList<QUrl> abertos;
+    // False: the workstation has no browser, and no address opens.
+    bool abre = true;
 };
 
 // The main window as the standard windows see it: child windows in a work area, the toolbar of

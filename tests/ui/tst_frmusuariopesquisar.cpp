@@ -119,6 +119,18 @@ private Q_SLOTS:
         QVERIFY(vlMensagens.mensagens.isEmpty());
     }
 
+    // The dialog opens with the keyboard in the search text: what the person types lands there,
+    // and Enter twice searches it.
+    void abreComOFocoNoTexto()
+    {
+        QCOMPARE(QApplication::focusWidget(), vlDialogo->edtPesquisar);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("maria"));
+        QCOMPARE(vlDialogo->edtPesquisar->text(), QStringLiteral("maria"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(codigos(), QList<int>{2});
+    }
+
     void pesquisaEmBrancoNaoRoda()
     {
         pesquisar(QStringLiteral("maria"));
