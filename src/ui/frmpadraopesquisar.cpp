@@ -89,6 +89,7 @@ void TfrmPadraoPesquisar::AbrirPesquisa(RowSet linhas)
         ColunaRowSet &definicao = linhas.Coluna(coluna.nome);
         definicao.visivel = true;
         definicao.rotulo = coluna.titulo;
+        definicao.formato = coluna.formato;
     }
     grdPesquisar->Carregar(std::move(linhas));
 

@@ -56,6 +56,7 @@ protected:
     struct TColunaPesquisa {
         QString nome;
         QString titulo;
+        QString formato = {}; // display format ("dd/mm/yy", "#,##0"); empty: the value as it is
     };
     // The grid's columns, in order, with their titles; the other columns stay hidden. The first
     // one names a row (the chosen row stays chosen when the grid is sorted).
