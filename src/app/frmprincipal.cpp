@@ -3,6 +3,7 @@
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
 #include "log/errovexo.h"
+#include "loads/frmcargacadastrar.h"
 #include "log/loggersingleton.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -28,7 +29,9 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(caixa, QStringLiteral("Cai&xa"), futura);
     AdicionarEntrada(caixa, QStringLiteral("&Retorno de Caixa"), futura);
     QMenu *carga = cadastros->addMenu(QStringLiteral("Car&ga"));
-    AdicionarEntrada(carga, QStringLiteral("Car&ga (Gerar Carga)"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Car&ga (Gerar Carga)"), [this] {
+        AbrirJanela<TfrmCargaCadastrar>(QStringLiteral("TfrmCargaCadastrar"), true);
+    });
     AdicionarEntrada(carga, QStringLiteral("Ca&rregar"), futura);
     AdicionarEntrada(carga, QStringLiteral("Con&ferir"), futura);
     AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), futura);

@@ -197,7 +197,7 @@ void TGradeLista::celulaClicada(const QModelIndex &indice)
 void TGradeLista::inverterMarcacao(const QModelIndex &indice)
 {
     const QVariant estado = indice.data(Qt::CheckStateRole);
-    if (estado.isValid())
+    if (estado.isValid() && vlMarcacaoPermitida)
         vlProxy->setData(indice, estado.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 

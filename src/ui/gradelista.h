@@ -76,6 +76,9 @@ public:
     bool Posicionar(const QVariant &chave);
     // Ticks or unticks a tick column in every row shown.
     void MarcarTodas(const QString &coluna, bool marcado);
+    // Whether a click or the space bar may change a tick (a record only viewed refuses them).
+    void PermitirMarcacao(bool permitir) { vlMarcacaoPermitida = permitir; }
+    bool MarcacaoPermitida() const { return vlMarcacaoPermitida; }
 
     // Totals written from the rows shown, now and after each change of them: `escrever` sets
     // the texts of its labels (one pass for several labels over a long list).
@@ -106,4 +109,5 @@ private:
     TProxyRowSet *vlProxy;
     QString vlChave;
     QList<Totais> vlTotais;
+    bool vlMarcacaoPermitida = true;
 };

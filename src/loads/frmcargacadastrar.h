@@ -1,0 +1,142 @@
+#pragma once
+
+#include "data/rowset.h"
+#include "ui/frmpadrao.h"
+
+#include <QColor>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TCarga;
+class TGradeLista;
+class TProxyRowSet;
+class TRota;
+
+// The load a dispatcher builds: a route, its carrier, driver and truck, and the outbound orders
+// ready for dispatch that go on the truck, filtered by date, customer, sector and outbound type
+// and ticked one by one while the ticked volume and weight are watched against the truck.
+// A saved load reopens for changes until it is loaded; a loaded, departed or delivered load is
+// only shown.
+//
+// States: idle (only the load code and its search), new, editing (status 1 to 4) and viewing
+// (status 5, 6 or 7: grids shown, ticks refused).
+class TfrmCargaCadastrar : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CodigoFuncao = 29;
+    // The function that allows a load above the truck's capacity to be saved.
+    static constexpr int FuncaoCargaAcimaCapacidade = 52;
+    // Rows of a customer of another route than the load's, and the legend that explains them.
+    static const QColor CorRotaAlterada;
+
+    explicit TfrmCargaCadastrar(const TContextoJanela &contexto);
+    ~TfrmCargaCadastrar() override;
+
+    QLineEdit *edtCodigoCarga;
+    QPushButton *btnPesquisarCarga;
+    QLineEdit *edtStatusCarga;
+    QLineEdit *edtDataExpedicao;
+    QLineEdit *edtCodigoRota;
+    QPushButton *btnPesquisarRota;
+    QLineEdit *edtNomeRota;
+    QComboBox *cbbTransportadora;
+    QComboBox *cbbMotorista;
+    QComboBox *cbbCaminhao;
+    QTabWidget *pgcCarga;
+    QWidget *tbsFiltros;
+    QWidget *tbsSaidas;
+    QLineEdit *edtDataInicial;
+    QLineEdit *edtDataFinal;
+    QPushButton *btnFiltrar;
+    TGradeLista *grdClientes;
+    TGradeLista *grdSetores;
+    TGradeLista *grdTipos;
+    TGradeLista *grdSaidas;
+    QTableView *dbgClientes;
+    QTableView *dbgSaidas;
+    TProxyRowSet *cdsSaidas; // the orders as the grid shows them
+    QCheckBox *chkTodosClientes;
+    QCheckBox *chkTodosSetores;
+    QCheckBox *chkTodosTipos;
+    QCheckBox *chkTodosSaidas;
+    QLabel *lblVolumeCaminhao;
+    QLabel *lblCapacidadeCaminhao;
+    QLabel *lblVolumeCarga;
+    QLabel *lblPesoCarga;
+    // The ticked volume and weight as a share of the truck's usable volume and capacity.
+    QProgressBar *pbVolume;
+    QProgressBar *pbPeso;
+
+    // The load being edited (code 0 for a new one) and the route chosen for it.
+    std::unique_ptr<TCarga> vgCarga;
+    std::unique_ptr<TRota> vgRota;
+    // Active carriers, the chosen carrier's active drivers and trucks (search rows).
+    RowSet cdsTransportadoras;
+    RowSet cdsMotoristas;
+    RowSet cdsCaminhoes;
+    // Volume (m³) and weight (kg) of the ticked orders.
+    double ttlVolume = 0;
+    double ttlPeso = 0;
+
+    void Novo() override;
+    void Pesquisar() override;
+    // Opens the load the code names (blank: nothing).
+    void AbrirCarga(const QString &codigo);
+    // Chooses the route the code names for the load (blank: nothing).
+    void SelecionarRota(const QString &codigo);
+    void Filtrar();
+    // Whether the ticked orders exceed the truck: the load labels show it in red.
+    bool VolumeExcedido() const;
+    bool PesoExcedido() const;
+
+protected:
+    void inicializar() override;
+    void DesabilitarCampos() override;
+    void HabilitarCampos() override;
+    void Limpar() override;
+    void LiberarObjetos() override;
+    void SalvarRegistro() override;
+    void ExcluirRegistro() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool emVisualizacao() const;
+    void mostrarCarga();
+    void carregarTransportadoras(int cdTransportadora);
+    void carregarMotoristasECaminhoes(int cdMotorista, int cdCaminhao);
+    // The load's own driver or truck when the active lists lack it (it was made inactive).
+    void garantirTransporteDaCarga();
+    void transportadoraEscolhida();
+    void caminhaoEscolhido();
+    void atualizarTotais();
+    void descartarRota();
+    void sairCodigoCarga();
+    void sairCodigoRota();
+    void btnPesquisarCargaClick();
+    void btnPesquisarRotaClick();
+    // The two dates checked, swapped when the last is before the first.
+    void lerDatas(QDate &inicial, QDate &final);
+    // The orders the load may take with the lists as they stand; ticks of orders still listed
+    // are kept when manterMarcas.
+    void carregarSaidas(bool manterMarcas);
+    QList<QWidget *> camposEdicao() const;
+    QList<QWidget *> camposVisualizacao() const;
+
+    // Usable volume (m³) and capacity (kg) of the chosen truck; 0 when unknown.
+    double vlVolumeCaminhao = 0;
+    double vlCapacidadeCaminhao = 0;
+    bool vlPreenchendo = false;
+    bool vlLeituraCargaPendente = false;
+    bool vlLeituraRotaPendente = false;
+    QList<QLabel *> vlRotulosEdicao;
+    QList<QLabel *> vlRotulosVisualizacao;
+};
