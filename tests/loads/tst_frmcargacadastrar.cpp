@@ -1,0 +1,385 @@
+#include "../outbound/apoiosaida.h"
+#include "../ui/janelasteste.h"
+#include "data/rowsetmodel.h"
+#include "loads/carga.h"
+#include "loads/frmcargacadastrar.h"
+#include "ui/gradelista.h"
+#include "ui/proxyrowset.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace apoiosaida;
+
+// The load window on the demo as ADMINISTRADOR (function 29). Loads 1 to 7 have statuses 1 to
+// 7: load 1 of route 2 (driver 2, truck 2 RHX-2B45 TOCO BAU) holds order 100014 of customer 2
+// and was saved with types 1 and 2; 5 (driver 8, truck 8), 6 (driver 1, truck 1) and 7
+// (driver 2, truck 2) hold 100020, 100021 and 100022. Route 1 (driver 1, truck 1 of the first
+// carrier) has customers 1, 6, 11, 14, 18, 27, 29 and 40; 100006 (11/12, customer 6) and
+// 100011 (12/12, customer 11) wait for a load.
+class TstFrmCargaCadastrar : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstFrmCargaCadastrar(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+private:
+    TipoBancoTeste vlTipo;
+    std::unique_ptr<BancoTeste> vlBanco;
+    std::unique_ptr<PrincipalTeste> vlPrincipal;
+    TfrmCargaCadastrar *vlJanela = nullptr;
+
+    void abrir()
+    {
+        vlPrincipal = std::make_unique<PrincipalTeste>(1);
+        vlPrincipal->resize(1150, 760);
+        vlPrincipal->show();
+        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        vlJanela = vlPrincipal->Abrir<TfrmCargaCadastrar>();
+        vlJanela->ValidarAcesso();
+        vlJanela->parentWidget()->setGeometry(10, 10, 1100, 680);
+    }
+
+    // A toolbar button, as the person clicks it.
+    void clicar(TAtalhos atalho)
+    {
+        QTRY_VERIFY(vlPrincipal->isActiveWindow());
+        QToolButton *botao = vlPrincipal->Botao(atalho);
+        QVERIFY(botao && botao->isEnabled());
+        QTest::mouseClick(botao, Qt::LeftButton);
+    }
+
+    // The code typed in a field, then Enter, which leaves it.
+    void digitar(QLineEdit *campo, const QString &texto)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
+        QTest::keyClicks(campo, texto);
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+
+    void abrirCarga(int codigo)
+    {
+        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
+    }
+
+    static QList<qint64> coluna(const TProxyRowSet &linhas, const QString &nome)
+    {
+        QList<qint64> valores;
+        for (int i = 0; i < linhas.rowCount(); ++i)
+            valores << linhas.Valor(i, nome).toLongLong();
+        return valores;
+    }
+    static QList<qint64> marcados(const TGradeLista *grade, const QString &chave)
+    {
+        QList<qint64> valores;
+        const TProxyRowSet &linhas = *grade->Proxy();
+        for (int i = 0; i < linhas.rowCount(); ++i) {
+            if (linhas.Valor(i, QStringLiteral("Ativo")).toInt() == 1)
+                valores << linhas.Valor(i, chave).toLongLong();
+        }
+        std::sort(valores.begin(), valores.end());
+        return valores;
+    }
+
+    // A click on the tick cell of the row whose key holds the value.
+    void marcar(TGradeLista *grade, const QString &chave, qint64 valor)
+    {
+        const int linha = int(coluna(*grade->Proxy(), chave).indexOf(valor));
+        QVERIFY2(linha >= 0, qPrintable(QString::number(valor)));
+        QTableView *visao = grade->Visao();
+        visao->scrollTo(grade->Proxy()->index(linha, 0));
+        const QRect celula = visao->visualRect(grade->Proxy()->index(linha, 0));
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, celula.center());
+    }
+
+    // A drop-down opened and the item clicked, as the person chooses it.
+    void escolher(QComboBox *lista, const QString &texto)
+    {
+        const int item = lista->findText(texto);
+        QVERIFY2(item >= 0, qPrintable(texto));
+        lista->setFocus();
+        while (lista->currentIndex() != item)
+            QTest::keyClick(lista, lista->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
+
+    static bool vermelho(const QLabel *rotulo) { return rotulo->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+
+    // A new load of route 1 from 10 to 13/12/26 with customers 6 and 11 ticked, filtered.
+    void novaCargaFiltrada()
+    {
+        clicar(aNovo);
+        QTRY_VERIFY(vlJanela->edtCodigoRota->hasFocus());
+        digitar(vlJanela->edtCodigoRota, QStringLiteral("1"));
+        QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("BARREIRO"));
+        digitar(vlJanela->edtDataInicial, QStringLiteral("101226"));
+        digitar(vlJanela->edtDataFinal, QStringLiteral("131226"));
+        marcar(vlJanela->grdClientes, QStringLiteral("cdCliente"), 6);
+        marcar(vlJanela->grdClientes, QStringLiteral("cdCliente"), 11);
+        QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
+        QCOMPARE(vlJanela->pgcCarga->currentWidget(), vlJanela->tbsSaidas);
+    }
+
+    void salvarImagem(const QString &nome)
+    {
+        if (!qEnvironmentVariableIsEmpty("VEXO_TESTE_SAIDA"))
+            vlJanela->grab().save(qEnvironmentVariable("VEXO_TESTE_SAIDA") + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        vlBanco = std::make_unique<BancoTeste>(vlTipo);
+        vlBanco->Conectar();
+    }
+
+    void cleanup()
+    {
+        vlPrincipal.reset();
+        vlBanco.reset();
+    }
+
+    // Idle: only the load code and its search; Novo and Pesquisar.
+    void ocioso()
+    {
+        abrir();
+        QCOMPARE(vlJanela->windowTitle(), QStringLiteral("Cadastrar Carga"));
+        QCOMPARE(vlJanela->vgCodigoFuncao, 29);
+        QCOMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aNovo, aPesquisar}));
+        QVERIFY(vlJanela->edtCodigoCarga->isEnabled() && vlJanela->btnPesquisarCarga->isEnabled());
+        for (QWidget *w : QList<QWidget *>{vlJanela->edtCodigoRota, vlJanela->cbbTransportadora, vlJanela->btnFiltrar,
+                                           vlJanela->grdSaidas, vlJanela->chkTodosClientes})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QCOMPARE(vlJanela->edtDataInicial->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+        QCOMPARE(vlJanela->dbgSaidas->columnWidth(0), 45);
+        // A blank code left does nothing; a missing one is refused.
+        digitar(vlJanela->edtCodigoCarga, QString());
+        QTest::qWait(50);
+        QVERIFY(!vlJanela->vgCarga);
+        digitar(vlJanela->edtCodigoCarga, QStringLiteral("999"));
+        QTRY_COMPARE(mensagens(QStringLiteral("Erro")),
+                     QStringList{QStringLiteral("[TCarga] Código da Carga não encontrado!")});
+    }
+
+    // A loaded, departed or delivered load is shown with its own orders, all ticked, and its
+    // ticks cannot change; the truck's measures are those frozen when it was loaded.
+    void visualizar_data()
+    {
+        QTest::addColumn<int>("carga");
+        QTest::addColumn<qint64>("saida");
+        QTest::addColumn<qint64>("motorista");
+        QTest::addColumn<QString>("caminhao");
+        QTest::addColumn<QString>("capacidade");
+        QTest::addColumn<QList<TAtalhos>>("atalhos");
+        QTest::newRow("carregada") << 5 << qint64(100020) << qint64(8) << "SDF-1J76 | VUC BAU REFRIGERADO"
+                                   << "Capacidade do Caminhão: 2.950,750kg" << QList<TAtalhos>{aCancelar, aExcluir, aImprimir};
+        QTest::newRow("em trânsito") << 6 << qint64(100021) << qint64(1) << "QRT-4A17 | CAMINHAO 3/4 BAU"
+                                     << "Capacidade do Caminhão: 4.000,000kg" << QList<TAtalhos>{aCancelar, aImprimir, aExportar};
+        QTest::newRow("entregue") << 7 << qint64(100022) << qint64(2) << "RHX-2B45 | TOCO BAU"
+                                  << "Capacidade do Caminhão: 6.500,000kg" << QList<TAtalhos>{aCancelar, aImprimir, aExportar};
+    }
+
+    void visualizar()
+    {
+        QFETCH(int, carga);
+        QFETCH(qint64, saida);
+        QFETCH(qint64, motorista);
+        QFETCH(QString, caminhao);
+        QFETCH(QString, capacidade);
+        QFETCH(QList<TAtalhos>, atalhos);
+        abrir();
+        abrirCarga(carga);
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), atalhos);
+        QCOMPARE(coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida")), QList<qint64>{saida});
+        QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), QList<qint64>{saida});
+        QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), motorista);
+        QCOMPARE(vlJanela->cbbCaminhao->currentText(), caminhao);
+        QCOMPARE(vlJanela->lblCapacidadeCaminhao->text(), capacidade);
+        QVERIFY(vlJanela->ttlPeso > 0);
+        QVERIFY(vlJanela->lblPesoCarga->text().endsWith(QStringLiteral("kg")));
+        for (QWidget *w : QList<QWidget *>{vlJanela->edtCodigoCarga, vlJanela->edtCodigoRota, vlJanela->cbbCaminhao,
+                                           vlJanela->btnFiltrar, vlJanela->chkTodosSaidas, vlJanela->edtDataInicial})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(vlJanela->grdSaidas->isEnabled());
+        // The click on the tick and the space bar are refused.
+        vlJanela->pgcCarga->setCurrentWidget(vlJanela->tbsSaidas);
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), saida);
+        QTest::keyClick(vlJanela->dbgSaidas, Qt::Key_Space);
+        QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), QList<qint64>{saida});
+        salvarImagem(QStringLiteral("carga-%1").arg(carga));
+    }
+
+    // A load still open for changes shows its stored ticks: customers, sectors, types and orders,
+    // and its own driver and truck found by code.
+    void editar()
+    {
+        abrir();
+        abrirCarga(1);
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aExcluir, aPesquisar}));
+        QCOMPARE(vlJanela->edtStatusCarga->text(), QStringLiteral("Cadastrada"));
+        QCOMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("CENTRO-SUL"));
+        QCOMPARE(vlJanela->edtDataInicial->text(), QStringLiteral("11/12/26"));
+        QCOMPARE(vlJanela->edtDataFinal->text(), QStringLiteral("13/12/26"));
+        QCOMPARE(marcados(vlJanela->grdTipos, QStringLiteral("cdSaidaTipo")), (QList<qint64>{1, 2}));
+        QVERIFY(marcados(vlJanela->grdSetores, QStringLiteral("cdEnderecoSetor")).isEmpty());
+        QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), QList<qint64>{2});
+        QVERIFY(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")).contains(100014));
+        QCOMPARE(vlJanela->cbbTransportadora->currentText(), QStringLiteral("TRANSPORTADORA RIO VERDE LTDA"));
+        QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(2));
+        QCOMPARE(vlJanela->cbbCaminhao->currentData().toLongLong(), qint64(2));
+        QVERIFY(vlJanela->edtCodigoRota->isEnabled() && vlJanela->btnFiltrar->isEnabled());
+        // Typing the route the load already has changes nothing.
+        digitar(vlJanela->edtCodigoRota, QStringLiteral("2"));
+        QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("CENTRO-SUL"));
+        QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), QList<qint64>{2});
+        salvarImagem(QStringLiteral("carga-1"));
+        // Load 3 was saved with sector 1 ticked: it comes back ticked.
+        vlPrincipal->mensagens.respostas = {true};
+        clicar(aCancelar);
+        QTRY_VERIFY(vlJanela->edtCodigoCarga->isEnabled());
+        abrirCarga(3);
+        QCOMPARE(marcados(vlJanela->grdSetores, QStringLiteral("cdEnderecoSetor")), QList<qint64>{1});
+        QCOMPARE(marcados(vlJanela->grdTipos, QStringLiteral("cdSaidaTipo")), QList<qint64>{1});
+        QCOMPARE(vlJanela->cbbTransportadora->currentText(), QStringLiteral("EXPRESSO CAMPOS GERAIS"));
+        QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(4));
+    }
+
+    // Novo, the route with its defaults, the refusals of the filter, the swapped dates, the ticks
+    // with their totals, the other carrier chosen, the route's colour.
+    void novaCarga()
+    {
+        abrir();
+        clicar(aNovo);
+        QCOMPARE(vlJanela->edtStatusCarga->text(), QStringLiteral("Cadastrando"));
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aPesquisar}));
+        QTRY_VERIFY(vlJanela->edtCodigoRota->hasFocus());
+        // Without a route the filter is refused.
+        QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
+        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmCargaCadastrar] Selecione uma Rota!")});
+        digitar(vlJanela->edtCodigoRota, QStringLiteral("1"));
+        QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("BARREIRO"));
+        QCOMPARE(vlJanela->cbbTransportadora->currentText(), QStringLiteral("TRANSPORTADORA RIO VERDE LTDA"));
+        QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(1));
+        QCOMPARE(vlJanela->cbbCaminhao->currentText(), QStringLiteral("QRT-4A17 | CAMINHAO 3/4 BAU"));
+        // Truck 1: 33,12 m³ at 85 % usable, 4.000 kg.
+        QCOMPARE(vlJanela->lblVolumeCaminhao->text(), QStringLiteral("Volume do Caminhão: 28,152m3"));
+        QCOMPARE(vlJanela->lblCapacidadeCaminhao->text(), QStringLiteral("Capacidade do Caminhão: 4.000,000kg"));
+        QCOMPARE(coluna(*vlJanela->grdClientes->Proxy(), QStringLiteral("cdCliente")).size(), 8);
+        QVERIFY(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")).isEmpty());
+        // No customer ticked: refused; the dates typed the wrong way round are swapped first.
+        digitar(vlJanela->edtDataInicial, QStringLiteral("131226"));
+        digitar(vlJanela->edtDataFinal, QStringLiteral("101226"));
+        vlPrincipal->mensagens.mensagens.clear();
+        QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
+        QCOMPARE(mensagens(QStringLiteral("Erro")),
+                 QStringList{QStringLiteral("[TCarga] Operação não permitida!\rSelecione pelo menos "
+                                            "um Cliente para filtrar as Saídas.")});
+        QCOMPARE(vlJanela->edtDataInicial->text(), QStringLiteral("10/12/26"));
+        QCOMPARE(vlJanela->edtDataFinal->text(), QStringLiteral("13/12/26"));
+        // "Todos" ticks every customer; then the person unticks all but 6 and 11.
+        QTest::mouseClick(vlJanela->chkTodosClientes, Qt::LeftButton);
+        QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")).size(), 8);
+        for (const qint64 cliente : {1, 14, 18, 27, 29, 40})
+            marcar(vlJanela->grdClientes, QStringLiteral("cdCliente"), cliente);
+        QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), (QList<qint64>{6, 11}));
+        QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
+        QCOMPARE(vlJanela->pgcCarga->currentWidget(), vlJanela->tbsSaidas);
+        QList<qint64> listadas = coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida"));
+        std::sort(listadas.begin(), listadas.end());
+        QCOMPARE(listadas, (QList<qint64>{100006, 100011}));
+        QCOMPARE(vlJanela->lblVolumeCarga->text(), QStringLiteral("Volume da Carga: 0,000m3"));
+        QCOMPARE(vlJanela->pbPeso->value(), 0);
+        // Each tick moves the totals and the bars at once.
+        const TProxyRowSet &saidas = *vlJanela->cdsSaidas;
+        const int linha = int(coluna(saidas, QStringLiteral("cdSaida")).indexOf(100006));
+        const double peso = saidas.Valor(linha, QStringLiteral("Peso")).toDouble();
+        const double volume = saidas.Valor(linha, QStringLiteral("Volume")).toDouble();
+        QVERIFY(peso > 0 && volume > 0);
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100006);
+        QCOMPARE(vlJanela->lblPesoCarga->text(), QStringLiteral("Peso da Carga: ") + QLocale().toString(peso, 'f', 3)
+                                                     + QStringLiteral("kg"));
+        QCOMPARE(vlJanela->lblVolumeCarga->text(), QStringLiteral("Volume da Carga: ") + QLocale().toString(volume, 'f', 3)
+                                                       + QStringLiteral("m3"));
+        QCOMPARE(vlJanela->pbPeso->value(), int(std::lround(peso / 4000.0 * 100.0)));
+        QVERIFY(vlJanela->pbPeso->text().startsWith(QLocale().toString(peso / 4000.0 * 100.0, 'f', 1)));
+        QVERIFY(!vermelho(vlJanela->lblPesoCarga));
+        // The space bar on the current row: both ticked, then "Todos" unticks both.
+        QTest::mouseClick(vlJanela->chkTodosSaidas, Qt::LeftButton);
+        QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), (QList<qint64>{100006, 100011}));
+        QTest::mouseClick(vlJanela->chkTodosSaidas, Qt::LeftButton);
+        QVERIFY(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")).isEmpty());
+        QCOMPARE(vlJanela->ttlPeso, 0.0);
+        // The other carrier: its drivers and trucks, and the truck's figures.
+        escolher(vlJanela->cbbTransportadora, QStringLiteral("EXPRESSO CAMPOS GERAIS"));
+        QCOMPARE(vlJanela->cbbMotorista->currentText(), QStringLiteral("FRANCISCO DAS CHAGAS LIMA"));
+        QCOMPARE(vlJanela->cbbCaminhao->count(), 2);
+        escolher(vlJanela->cbbCaminhao, QStringLiteral("PQL-3E58 | TRUCK BAU"));
+        QCOMPARE(vlJanela->lblCapacidadeCaminhao->text(), QStringLiteral("Capacidade do Caminhão: 12.000,000kg"));
+        salvarImagem(QStringLiteral("nova-carga"));
+    }
+
+    // A customer moved to another route since the load was saved is painted in the legend's
+    // colour, and so are its orders; the route's own customers are not.
+    void rotaAlterada()
+    {
+        dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbCliente SET cdRota = 3 WHERE cdCliente = 2"));
+        abrir();
+        abrirCarga(1);
+        const TProxyRowSet &clientes = *vlJanela->grdClientes->Proxy();
+        QVERIFY(clientes.rowCount() > 1);
+        for (int i = 0; i < clientes.rowCount(); ++i) {
+            const QVariant cor = clientes.index(i, 2).data(Qt::BackgroundRole);
+            const bool pintada = cor.isValid() && cor.value<QBrush>().color() == TfrmCargaCadastrar::CorRotaAlterada;
+            QCOMPARE(pintada, clientes.Valor(i, QStringLiteral("cdCliente")).toInt() == 2);
+        }
+        const int saida = int(coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida")).indexOf(100014));
+        QVERIFY(saida >= 0);
+        QCOMPARE(vlJanela->cdsSaidas->index(saida, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 TfrmCargaCadastrar::CorRotaAlterada);
+    }
+
+    // Ticking past the truck's capacity turns the weight label and bar red; unticking, black.
+    // A truck of capacity 0 never does.
+    void capacidade_data()
+    {
+        QTest::addColumn<qint64>("gramas");
+        QTest::addColumn<bool>("excede");
+        QTest::newRow("1 g") << qint64(1) << true;
+        QTest::newRow("sem capacidade") << qint64(0) << false;
+    }
+
+    void capacidade()
+    {
+        QFETCH(qint64, gramas);
+        QFETCH(bool, excede);
+        dmPrincipal->ExecutarTexto(
+            QStringLiteral("UPDATE tbTransportadoraCaminhao SET Capacidade = %1 WHERE cdCaminhao = 1").arg(gramas));
+        abrir();
+        novaCargaFiltrada();
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
+        QCOMPARE(vermelho(vlJanela->lblPesoCarga), excede);
+        QCOMPARE(vlJanela->PesoExcedido(), excede);
+        QCOMPARE(vlJanela->pbPeso->styleSheet().contains(QStringLiteral("#d62828")), excede);
+        QCOMPARE(vlJanela->pbPeso->value(), excede ? 100 : 0);
+        QVERIFY(!vermelho(vlJanela->lblVolumeCarga));
+        salvarImagem(QStringLiteral("capacidade-%1").arg(gramas));
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
+        QVERIFY(!vermelho(vlJanela->lblPesoCarga));
+    }
+};
+
+VEXO_TESTE_JANELAS_BANCOS(TstFrmCargaCadastrar)
+#include "tst_frmcargacadastrar.moc"
