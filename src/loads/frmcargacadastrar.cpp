@@ -15,6 +15,7 @@
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/servicomensagemjanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -878,9 +879,98 @@ void TfrmCargaCadastrar::sairCodigoRota()
 void TfrmCargaCadastrar::SalvarRegistro()
 {
     TfrmPadrao::SalvarRegistro();
+    if (!vgRota) {
+        edtCodigoRota->setFocus();
+        GerarErro(QStringLiteral("Informe a Rota!"));
+    }
+    // Driver and truck by the codes their drop-downs carry.
+    const int motorista = cbbMotorista->currentIndex() < 0
+                              ? -1
+                              : cdsMotoristas.Localizar(QStringLiteral("cdMotorista"), cbbMotorista->currentData());
+    if (motorista < 0) {
+        cbbMotorista->setFocus();
+        GerarErro(QStringLiteral("Selecione um Motorista!"));
+    }
+    const int caminhao = cbbCaminhao->currentIndex() < 0
+                             ? -1
+                             : cdsCaminhoes.Localizar(QStringLiteral("cdCaminhao"), cbbCaminhao->currentData());
+    if (caminhao < 0) {
+        cbbCaminhao->setFocus();
+        GerarErro(QStringLiteral("Selecione um Caminhão!"));
+    }
+    if (VolumeExcedido() || PesoExcedido()) {
+        const QString motivo = VolumeExcedido() ? QStringLiteral("O Volume da Carga está acima da capacidade do Caminhão.")
+                                                : QStringLiteral("O Peso da Carga está acima da capacidade do Caminhão.");
+        if (!Mensagens().Confirmar(QStringLiteral("Operação não permitida!\r\n") + motivo
+                                       + QStringLiteral("\r\nDeseja salvar a Carga assim mesmo?"),
+                                   QStringLiteral("Atenção"), TIconeMensagem::Aviso))
+            GerarErro(QStringLiteral("Operação cancelada!"));
+        ValidarPermissao(FuncaoCargaAcimaCapacidade);
+    }
+    QDate inicial, final;
+    lerDatas(inicial, final);
+    vgCarga->DataInicial = inicial.startOfDay();
+    vgCarga->DataFinal = final.startOfDay();
+    const int cdMotorista = int(cdsMotoristas.Inteiro(motorista, QStringLiteral("cdMotorista")));
+    const int cdCaminhao = int(cdsCaminhoes.Inteiro(caminhao, QStringLiteral("cdCaminhao")));
+    try {
+        TAguarde aguarde(*this);
+        vgCarga->Salvar(vgRota->Codigo, cdMotorista, cdCaminhao, grdTipos->Modelo()->rowSet(),
+                        grdSetores->Modelo()->rowSet(), grdClientes->Modelo()->rowSet(), grdSaidas->Modelo()->rowSet(),
+                        *vgHistorico);
+    } catch (const ErroVexo &erro) {
+        recarregarAposRecusa(erro.ContextoAjuda());
+        throw;
+    }
+    vlPreenchendo = true;
+    edtCodigoCarga->setText(QString::number(vgCarga->Codigo));
+    vlPreenchendo = false;
+    edtStatusCarga->setText(vgCarga->Status.Nome);
+}
+
+void TfrmCargaCadastrar::recarregarAposRecusa(int contextoAjuda)
+{
+    // The refusal is what the user reads; a failing reload must not hide it.
+    try {
+        const int transportadora = cbbTransportadora->currentIndex() < 0 ? 0 : int(cbbTransportadora->currentData().toLongLong());
+        const int motorista = cbbMotorista->currentIndex() < 0 ? 0 : int(cbbMotorista->currentData().toLongLong());
+        const int caminhao = cbbCaminhao->currentIndex() < 0 ? 0 : int(cbbCaminhao->currentData().toLongLong());
+        switch (contextoAjuda) {
+        case 1:
+            edtCodigoRota->setFocus();
+            return;
+        case 2:
+        case 3:
+            // The driver or truck was made inactive or removed meanwhile: the lists as they are now.
+            carregarTransportadoras(transportadora);
+            carregarMotoristasECaminhoes(motorista, caminhao);
+            caminhaoEscolhido();
+            (contextoAjuda == 2 ? static_cast<QWidget *>(cbbMotorista) : cbbCaminhao)->setFocus();
+            return;
+        default:
+            break;
+        }
+        // Another workstation changed what this load takes: a saved load already loaded is shown
+        // as it is now; otherwise the orders are listed again, the ticks of those still free kept.
+        if (vgCarga->Codigo != 0) {
+            vgCarga->AtualizarStatus();
+            if (TCargaStatus::Fechada(vgCarga->Status.Codigo)) {
+                const QString codigo = QString::number(vgCarga->Codigo);
+                DesabilitarCampos();
+                AbrirCarga(codigo);
+                return;
+            }
+        }
+        carregarSaidas(true);
+        pgcCarga->setCurrentWidget(tbsSaidas);
+    } catch (const std::exception &erro) {
+        RegistrarInformacao(QStringLiteral("Falha ao recarregar a Carga: ") + QString::fromLocal8Bit(erro.what()));
+    }
 }
 
 void TfrmCargaCadastrar::ExcluirRegistro()
 {
     TfrmPadrao::ExcluirRegistro();
+    TAguarde aguarde(*this);
+    TCarga::Excluir(vgCarga->Codigo, *vgHistorico);
 }

@@ -128,6 +128,8 @@ private:
     // The orders the load may take with the lists as they stand; ticks of orders still listed
     // are kept when manterMarcas.
     void carregarSaidas(bool manterMarcas);
+    // After a refused save: the field the refusal names, or the lists read again.
+    void recarregarAposRecusa(int contextoAjuda);
     QList<QWidget *> camposEdicao() const;
     QList<QWidget *> camposVisualizacao() const;
 
