@@ -379,6 +379,113 @@ private Q_SLOTS:
         marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
         QVERIFY(!vermelho(vlJanela->lblPesoCarga));
     }
+
+    // A new load saved: its code and status in the window, its orders and selections stored,
+    // idle again; opened again it shows what was saved.
+    void salvarNova()
+    {
+        abrir();
+        novaCargaFiltrada();
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100006);
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QVERIFY(mensagens(QStringLiteral("Erro")).isEmpty());
+        const qint64 codigo = escalar(QStringLiteral("SELECT MAX(cdCarga) FROM tbCarga"));
+        QVERIFY(codigo > 7);
+        QCOMPARE(vlJanela->edtCodigoCarga->text(), QString::number(codigo));
+        QCOMPARE(vlJanela->edtStatusCarga->text(), QStringLiteral("Cadastrada"));
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aNovo, aPesquisar}));
+        QCOMPARE(escalar(QStringLiteral("SELECT cdCarga FROM tbSaida WHERE cdSaida = 100006")), codigo);
+        QCOMPARE(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100011")), qint64(0));
+        QCOMPARE(escalar(QStringLiteral("SELECT cdMotorista FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(1));
+        QCOMPARE(escalar(QStringLiteral("SELECT cdCaminhao FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(1));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaCliente WHERE cdCarga = :p"), {codigo}), qint64(2));
+        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aExcluir, aPesquisar}));
+        // Customers come back ticked by the orders the load holds.
+        QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), QList<qint64>{6});
+        QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), QList<qint64>{100006});
+    }
+
+    // Over the truck's capacity the save asks first; No saves nothing.
+    void salvarAcimaDaCapacidade_data()
+    {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("não") << false;
+        QTest::newRow("sim") << true;
+    }
+
+    void salvarAcimaDaCapacidade()
+    {
+        QFETCH(bool, resposta);
+        dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbTransportadoraCaminhao SET Capacidade = 1 WHERE cdCaminhao = 1"));
+        abrir();
+        novaCargaFiltrada();
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
+        vlPrincipal->mensagens.respostas = {resposta};
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Pergunta")),
+                     QStringList{QStringLiteral("Operação não permitida!\r\nO Peso da Carga está acima da capacidade do "
+                                                "Caminhão.\r\nDeseja salvar a Carga assim mesmo?")});
+        if (resposta) {
+            QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+            QVERIFY(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100011")) > 7);
+        } else {
+            QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmCargaCadastrar] Operação cancelada!")});
+            QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), qint64(7));
+            QCOMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aPesquisar}));
+        }
+    }
+
+    // An order another workstation put in its load meanwhile: the save is refused, nothing is
+    // stored, and the list is read again without it, the other tick kept.
+    void saidaTomadaPorOutraCarga()
+    {
+        abrir();
+        novaCargaFiltrada();
+        QTest::mouseClick(vlJanela->chkTodosSaidas, Qt::LeftButton);
+        dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbSaida SET cdCarga = 1 WHERE cdSaida = 100006"));
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
+        QVERIFY2(mensagens(QStringLiteral("Erro")).first().contains(QStringLiteral("100006")),
+                 qPrintable(mensagens(QStringLiteral("Erro")).first()));
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), qint64(7));
+        QCOMPARE(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100011")), qint64(0));
+        QCOMPARE(coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida")), QList<qint64>{100011});
+        QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), QList<qint64>{100011});
+        QCOMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aPesquisar}));
+        // The person saves again what is left.
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        QVERIFY(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100011")) > 7);
+    }
+
+    // Deleting an open load, and a loaded one whose volumes go back to the expedition.
+    void excluir_data()
+    {
+        QTest::addColumn<int>("carga");
+        QTest::addColumn<qint64>("saida");
+        QTest::newRow("cadastrada") << 1 << qint64(100014);
+        QTest::newRow("carregada") << 5 << qint64(100020);
+    }
+
+    void excluir()
+    {
+        QFETCH(int, carga);
+        QFETCH(qint64, saida);
+        abrir();
+        abrirCarga(carga);
+        vlPrincipal->mensagens.respostas = {true};
+        clicar(aExcluir);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro excluído com sucesso!")});
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga WHERE cdCarga = :p"), {carga}), qint64(0));
+        QCOMPARE(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = :p"), {saida}), qint64(0));
+        if (carga == 5)
+            QCOMPARE(statusDosVolumes(saida), (QList<int>{7, 7}));
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aNovo, aPesquisar}));
+        QVERIFY(vlJanela->edtCodigoCarga->text().isEmpty());
+        QCOMPARE(vlJanela->cdsSaidas->rowCount(), 0);
+    }
 };
 
 VEXO_TESTE_JANELAS_BANCOS(TstFrmCargaCadastrar)
