@@ -107,6 +107,18 @@ void Pintar(QLabel *rotulo, bool vermelho)
     rotulo->setPalette(paleta);
 }
 
+// The tick column 45 pixels wide; the last column (the name) takes the room left.
+void AjustarColunas(TGradeLista *grade)
+{
+    QHeaderView *titulos = grade->Visao()->horizontalHeader();
+    grade->Visao()->setColumnWidth(0, LarguraMarcacao);
+    int ultima = grade->Proxy()->columnCount() - 1;
+    while (ultima > 0 && grade->Visao()->isColumnHidden(ultima))
+        --ultima;
+    if (ultima > 0)
+        titulos->setSectionResizeMode(ultima, QHeaderView::Stretch);
+}
+
 // The item of a drop-down whose data holds the code; -1 when none.
 int ItemDoCodigo(const QComboBox *lista, qint64 codigo)
 {
@@ -131,7 +143,8 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     auto lista = [this](const QString &nome) {
         auto *combo = new QComboBox(this);
         combo->setObjectName(nome);
-        combo->setMinimumWidth(200);
+        combo->setMinimumWidth(270);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return combo;
     };
     auto botao = [this](const QString &nome) {
@@ -295,6 +308,8 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     totais->addWidget(lblPesoCarga, 1, 1);
     totais->addWidget(pbVolume, 0, 2);
     totais->addWidget(pbPeso, 1, 2);
+    totais->setColumnMinimumWidth(0, 270);
+    totais->setColumnMinimumWidth(1, 230);
     totais->setColumnStretch(2, 1);
     saidas->addLayout(totais);
     pgcCarga->addTab(tbsSaidas, QStringLiteral("Saídas"));
@@ -440,7 +455,7 @@ void TfrmCargaCadastrar::Limpar()
     grdTipos->Carregar(LinhasDaGrade(RowSet(), ColunasTipos));
     grdSaidas->Carregar(LinhasDaGrade(RowSet(), ColunasSaidas));
     for (TGradeLista *g : {grdClientes, grdSetores, grdTipos, grdSaidas})
-        g->Visao()->setColumnWidth(0, LarguraMarcacao);
+        AjustarColunas(g);
     vlVolumeCaminhao = vlCapacidadeCaminhao = 0;
     lblVolumeCaminhao->setText(TextoVolumeCaminhao);
     lblCapacidadeCaminhao->setText(TextoCapacidadeCaminhao);
@@ -466,12 +481,16 @@ void TfrmCargaCadastrar::descartarRota()
     edtNomeRota->clear();
     vgRota.reset();
     grdClientes->Carregar(LinhasDaGrade(RowSet(), ColunasClientes));
-    grdClientes->Visao()->setColumnWidth(0, LarguraMarcacao);
+    AjustarColunas(grdClientes);
 }
 
 void TfrmCargaCadastrar::Novo()
 {
     TfrmPadrao::Novo();
+    // The code of the load shown before (a load just saved) is not the new one's.
+    vlPreenchendo = true;
+    edtCodigoCarga->clear();
+    vlPreenchendo = false;
     vgCarga = std::make_unique<TCarga>();
     edtStatusCarga->setText(QStringLiteral("Cadastrando"));
     HabilitarCampos();
@@ -553,7 +572,7 @@ void TfrmCargaCadastrar::mostrarCarga()
     if (carga.Status.Codigo < 5)
         carregarSaidas(false);
     for (TGradeLista *g : {grdClientes, grdSetores, grdTipos, grdSaidas})
-        g->Visao()->setColumnWidth(0, LarguraMarcacao);
+        AjustarColunas(g);
     caminhaoEscolhido();
 }
 
@@ -609,7 +628,7 @@ void TfrmCargaCadastrar::SelecionarRota(const QString &codigo)
             RowSet clientes = vgCarga->ListarClientes(QString());
             clientes.Ordenar(QStringLiteral("nmCliente"));
             grdClientes->Carregar(LinhasDaGrade(clientes, ColunasClientes));
-            grdClientes->Visao()->setColumnWidth(0, LarguraMarcacao);
+            AjustarColunas(grdClientes);
         }
         return;
     }
@@ -647,7 +666,7 @@ void TfrmCargaCadastrar::SelecionarRota(const QString &codigo)
     }
     grade.Ordenar(QStringLiteral("nmCliente"));
     grdClientes->Carregar(grade);
-    grdClientes->Visao()->setColumnWidth(0, LarguraMarcacao);
+    AjustarColunas(grdClientes);
 }
 
 void TfrmCargaCadastrar::carregarTransportadoras(int cdTransportadora)
@@ -807,9 +826,7 @@ void TfrmCargaCadastrar::carregarSaidas(bool manterMarcas)
             saidas.DefinirValor(i, Ativo, marcadas.contains(saidas.Inteiro(i, QStringLiteral("cdSaida"))) ? 1 : 0);
     }
     grdSaidas->Carregar(std::move(saidas));
-    grdSaidas->Visao()->setColumnWidth(0, LarguraMarcacao);
-    dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
-                                                        QHeaderView::Stretch);
+    AjustarColunas(grdSaidas);
 }
 
 // --- Search dialogs and leaving the code fields ----------------------------------------------
