@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
@@ -242,6 +243,20 @@ private Q_SLOTS:
         QCOMPARE(TUsuario::PegarUsuario(6)->Senha, alterar ? QStringLiteral("Nova6") : QStringLiteral("123"));
         QCOMPARE(versaoGravada(), VersaoExe());
         TUsuario::AlterarSenha(6, QStringLiteral("Senha6"));
+    }
+
+    // The load entry opens the load window, and one only: chosen again, the same window comes
+    // to the front.
+    void cargaAbreUmaVez()
+    {
+        mostrar();
+        entrar(1);
+        escolher({"&Cadastros", "Car&ga", "Car&ga (Gerar Carga)"});
+        QTRY_COMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+        QCOMPARE(vlJanela->vlArea->subWindowList().first()->widget()->windowTitle(), QStringLiteral("Cadastrar Carga"));
+        escolher({"&Cadastros", "Car&ga", "Car&ga (Gerar Carga)"});
+        QCoreApplication::processEvents();
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
     }
 
     // LogOn closes the child windows and asks for a login again; the version is written again.

@@ -486,6 +486,24 @@ private Q_SLOTS:
         QVERIFY(vlJanela->edtCodigoCarga->text().isEmpty());
         QCOMPARE(vlJanela->cdsSaidas->rowCount(), 0);
     }
+
+    // Cancelar asks; Yes returns to idle with the window cleared.
+    void cancelar()
+    {
+        abrir();
+        novaCargaFiltrada();
+        vlPrincipal->mensagens.respostas = {true};
+        clicar(aCancelar);
+        QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aNovo, aPesquisar}));
+        QCOMPARE(mensagens(QStringLiteral("Pergunta")), QStringList{QStringLiteral("Deseja CANCELAR a digitação?")});
+        QVERIFY(vlJanela->edtCodigoRota->text().isEmpty() && vlJanela->edtNomeRota->text().isEmpty());
+        QCOMPARE(vlJanela->cdsSaidas->rowCount(), 0);
+        QCOMPARE(vlJanela->grdClientes->Proxy()->rowCount(), 0);
+        QCOMPARE(vlJanela->cbbTransportadora->count(), 0);
+        QCOMPARE(vlJanela->pgcCarga->currentWidget(), vlJanela->tbsFiltros);
+        QCOMPARE(vlJanela->lblPesoCarga->text(), QStringLiteral("Peso da Carga: "));
+        QVERIFY(vlJanela->edtCodigoCarga->isEnabled() && !vlJanela->edtCodigoRota->isEnabled());
+    }
 };
 
 VEXO_TESTE_JANELAS_BANCOS(TstFrmCargaCadastrar)
