@@ -504,6 +504,67 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->lblPesoCarga->text(), QStringLiteral("Peso da Carga: "));
         QVERIFY(vlJanela->edtCodigoCarga->isEnabled() && !vlJanela->edtCodigoRota->isEnabled());
     }
+
+    // Two drivers of the carrier with the same name: the one the person picks is the one saved,
+    // and the load opened again shows that one.
+    void motoristasComOMesmoNome()
+    {
+        dmPrincipal->ExecutarTexto(QStringLiteral("INSERT INTO tbTransportadoraMotorista (cdMotorista, cdMotoristaStatus, "
+                                                  "cdTransportadora, nmMotorista, CPF) VALUES (9, 1, 1, "
+                                                  "'JOSE CARLOS DA SILVA', '11144477735')"));
+        abrir();
+        novaCargaFiltrada();
+        QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(1));
+        // The second of the two equal names, as the person moves down to it.
+        vlJanela->cbbMotorista->setFocus();
+        const int segundo = vlJanela->cbbMotorista->findData(QVariant::fromValue(qint64(9)));
+        QVERIFY(segundo >= 0);
+        QCOMPARE(vlJanela->cbbMotorista->itemText(segundo), QStringLiteral("JOSE CARLOS DA SILVA"));
+        while (vlJanela->cbbMotorista->currentIndex() != segundo)
+            QTest::keyClick(vlJanela->cbbMotorista, vlJanela->cbbMotorista->currentIndex() < segundo ? Qt::Key_Down : Qt::Key_Up);
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        const qint64 codigo = escalar(QStringLiteral("SELECT MAX(cdCarga) FROM tbCarga"));
+        QCOMPARE(escalar(QStringLiteral("SELECT cdMotorista FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(9));
+        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
+        QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(9));
+    }
+
+    // A driver or truck made inactive after it was chosen: the save is refused, its list is read
+    // again without it and the focus goes to it.
+    void transporteInativado_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<qint64>("inativado");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("motorista") << "UPDATE tbTransportadoraMotorista SET cdMotoristaStatus = 2 WHERE cdMotorista = 1"
+                                   << "cbbMotorista" << qint64(1) << "Motorista inválido!";
+        QTest::newRow("caminhão") << "UPDATE tbTransportadoraCaminhao SET cdCaminhaoStatus = 2 WHERE cdCaminhao = 1"
+                                  << "cbbCaminhao" << qint64(1) << "Caminhão inválido!";
+    }
+
+    void transporteInativado()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, lista);
+        QFETCH(qint64, inativado);
+        QFETCH(QString, erro);
+        abrir();
+        novaCargaFiltrada();
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
+        dmPrincipal->ExecutarTexto(sql);
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
+        QVERIFY2(mensagens(QStringLiteral("Erro")).first().contains(erro), qPrintable(mensagens(QStringLiteral("Erro")).first()));
+        auto *combo = vlJanela->findChild<QComboBox *>(lista);
+        QCOMPARE(combo->findData(QVariant::fromValue(inativado)), -1);
+        QTRY_VERIFY(combo->hasFocus());
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), qint64(7));
+        QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), QList<qint64>{100011});
+    }
 };
 
 VEXO_TESTE_JANELAS_BANCOS(TstFrmCargaCadastrar)
