@@ -36,7 +36,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-// 5373951 as the colour value of the first program: RGB 255, 255, 81.
+// The stored colour value 5373951 (0x00BBGGRR): RGB 255, 255, 81, a light yellow.
 const QColor TfrmCargaCadastrar::CorRotaAlterada(255, 255, 81);
 
 namespace {
