@@ -96,7 +96,9 @@ void MostrarParte(QProgressBar *barra, double valor, double limite, const QStrin
     const double percentual = valor / limite * 100.0;
     barra->setValue(int(std::lround(std::min(percentual, 100.0))));
     barra->setFormat(QLocale().toString(percentual, 'f', 1) + QStringLiteral(" % do ") + unidade);
-    barra->setStyleSheet(percentual > 100.0 ? QStringLiteral("QProgressBar::chunk { background: #d62828; }")
+    // A style sheet on the bar draws it anew: the text is centred again, in white on the red.
+    barra->setStyleSheet(percentual > 100.0 ? QStringLiteral("QProgressBar { text-align: center; color: white; }"
+                                                             " QProgressBar::chunk { background: #d62828; }")
                                             : QString());
 }
 

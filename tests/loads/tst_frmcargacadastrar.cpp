@@ -532,6 +532,33 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(9));
     }
 
+    // A plate of seven characters (the newer plates have no dash): the truck picked is the one
+    // saved, and the load opened again shows it.
+    void placaDeSeteCaracteres()
+    {
+        dmPrincipal->ExecutarTexto(QStringLiteral("INSERT INTO tbTransportadoraCaminhao (cdCaminhao, cdCaminhaoStatus, "
+                                                  "cdTransportadora, nmCaminhao, Placa, Altura, Largura, Comprimento, "
+                                                  "Volume, Aproveitamento, Capacidade) VALUES (9, 1, 1, 'TOCO BAU', "
+                                                  "'ABC1D23', 260.0, 245.0, 750.0, 47775000, 85, 6500000)"));
+        abrir();
+        novaCargaFiltrada();
+        vlJanela->cbbCaminhao->setFocus();
+        const int novo = vlJanela->cbbCaminhao->findData(QVariant::fromValue(qint64(9)));
+        QVERIFY(novo >= 0);
+        QCOMPARE(vlJanela->cbbCaminhao->itemText(novo), QStringLiteral("ABC1D23 | TOCO BAU"));
+        while (vlJanela->cbbCaminhao->currentIndex() != novo)
+            QTest::keyClick(vlJanela->cbbCaminhao, vlJanela->cbbCaminhao->currentIndex() < novo ? Qt::Key_Down : Qt::Key_Up);
+        marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
+        clicar(aSalvar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        const qint64 codigo = escalar(QStringLiteral("SELECT MAX(cdCarga) FROM tbCarga"));
+        QCOMPARE(escalar(QStringLiteral("SELECT cdCaminhao FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(9));
+        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
+        QCOMPARE(vlJanela->cbbCaminhao->currentData().toLongLong(), qint64(9));
+        QCOMPARE(vlJanela->cbbCaminhao->currentText(), QStringLiteral("ABC1D23 | TOCO BAU"));
+    }
+
     // A driver or truck made inactive after it was chosen: the save is refused, its list is read
     // again without it and the focus goes to it.
     void transporteInativado_data()
