@@ -132,12 +132,6 @@ private:
         QCOMPARE(vlJanela->pgcCarga->currentWidget(), vlJanela->tbsSaidas);
     }
 
-    void salvarImagem(const QString &nome)
-    {
-        if (!qEnvironmentVariableIsEmpty("VEXO_TESTE_SAIDA"))
-            vlJanela->grab().save(qEnvironmentVariable("VEXO_TESTE_SAIDA") + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -165,6 +159,7 @@ private Q_SLOTS:
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(vlJanela->edtDataInicial->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
         QCOMPARE(vlJanela->dbgSaidas->columnWidth(0), 45);
+        SalvarImagem(vlJanela, QStringLiteral("frmcargacadastrar-ocioso"));
         // A blank code left does nothing; a missing one is refused.
         digitar(vlJanela->edtCodigoCarga, QString());
         QTest::qWait(50);
@@ -219,7 +214,7 @@ private Q_SLOTS:
         marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), saida);
         QTest::keyClick(vlJanela->dbgSaidas, Qt::Key_Space);
         QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), QList<qint64>{saida});
-        salvarImagem(QStringLiteral("carga-%1").arg(carga));
+        SalvarImagem(vlJanela, QStringLiteral("carga-%1").arg(carga));
     }
 
     // A load still open for changes shows its stored ticks: customers, sectors, types and orders,
@@ -245,7 +240,7 @@ private Q_SLOTS:
         digitar(vlJanela->edtCodigoRota, QStringLiteral("2"));
         QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("CENTRO-SUL"));
         QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), QList<qint64>{2});
-        salvarImagem(QStringLiteral("carga-1"));
+        SalvarImagem(vlJanela, QStringLiteral("carga-1"));
         // Load 3 was saved with sector 1 ticked: it comes back ticked.
         vlPrincipal->mensagens.respostas = {true};
         clicar(aCancelar);
@@ -328,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cbbCaminhao->count(), 2);
         escolher(vlJanela->cbbCaminhao, QStringLiteral("PQL-3E58 | TRUCK BAU"));
         QCOMPARE(vlJanela->lblCapacidadeCaminhao->text(), QStringLiteral("Capacidade do Caminhão: 12.000,000kg"));
-        salvarImagem(QStringLiteral("nova-carga"));
+        SalvarImagem(vlJanela, QStringLiteral("nova-carga"));
     }
 
     // A customer moved to another route since the load was saved is painted in the legend's
@@ -375,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->pbPeso->styleSheet().contains(QStringLiteral("#d62828")), excede);
         QCOMPARE(vlJanela->pbPeso->value(), excede ? 100 : 0);
         QVERIFY(!vermelho(vlJanela->lblVolumeCarga));
-        salvarImagem(QStringLiteral("capacidade-%1").arg(gramas));
+        SalvarImagem(vlJanela, QStringLiteral("capacidade-%1").arg(gramas));
         marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
         QVERIFY(!vermelho(vlJanela->lblPesoCarga));
     }
