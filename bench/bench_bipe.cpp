@@ -6,23 +6,15 @@
 // large one is the same vexo-bench-registro builds there.
 
 #include "util/plataforma.h"
-#include "access/usuario.h"
 #include "app/criadordemo.h"
-#include "app/frmprincipal.h"
 #include "bancosbench.h"
-#include "data/dmprincipal.h"
+#include "programabench.h"
 #include "data/rowsetmodel.h"
-#include "log/diretorioprograma.h"
 #include "outbound/dmsaida.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "outbound/saida.h"
 #include "ui/aplicacaovexo.h"
-#include "ui/autorizador.h"
 #include "ui/proxyrowset.h"
-#include "ui/servicoarquivoqt.h"
-#include "ui/servicomensagemjanelaqt.h"
-#include "ui/servicosomqt.h"
-#include "ui/servicourlqt.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,38 +33,12 @@ namespace {
 
 QTextStream saida(stdout);
 
-// Refusals are counted, not shown: a box would stop the measurement.
-class MensagensContadas : public IServicoMensagemJanela
-{
-public:
-    void Erro(const QString &texto, const QString &) override { erros.append(texto); }
-    void Informacao(const QString &, const QString &) override {}
-    void Aviso(const QString &, const QString &) override {}
-    bool Pergunta(const QString &, const QString &) override { return true; }
-    bool Confirmar(const QString &, const QString &, TIconeMensagem) override { return true; }
-    QStringList erros;
-};
-
-class AutorizadorNenhum : public IAutorizador
-{
-public:
-    std::unique_ptr<TUsuario> SolicitarAutorizacao(TFabricaJanelas &, QWidget *) override { return nullptr; }
-};
-
 void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, int amostras)
 {
-    DefinirDiretorioPrograma(dir);
-    TdmPrincipal dm;
-    dmPrincipal = &dm;
-    dm.Conectar();
-    MensagensContadas mensagens;
-    app.DefinirMensagens(&mensagens);
-    TServicoArquivoQt arquivos;
-    TServicoSomQt som;
-    TServicoUrlQt url;
-    AutorizadorNenhum autorizador;
-    TfrmPrincipal principal(dm, TServicosJanela{mensagens, arquivos, som, url, autorizador});
-    principal.vgUsuario = TUsuario::PegarUsuario(3);
+    ProgramaDoBench programa(app, dir);
+    TdmPrincipal &dm = programa.dm;
+    const MensagensContadas &mensagens = programa.mensagens;
+    TfrmPrincipal &principal = *programa.principal;
 
     // Volumes checked and waiting, spread over the orders.
     const RowSet prontos = dm.GetDataSet(
@@ -140,9 +106,6 @@ void medirBipes(TAplicacaoVexo &app, const QString &dir, const QString &nome, in
                  .arg(n.mediana, 0, 'f', 2)
           << Qt::endl;
     janela.reset();
-    app.DefinirMensagens(nullptr);
-    principal.vgUsuario.reset();
-    dmPrincipal = nullptr;
 }
 
 } // namespace

@@ -8,20 +8,12 @@
 // the ones vexo-bench-bipe makes in DIR (reused when present).
 
 #include "util/plataforma.h"
-#include "access/usuario.h"
-#include "app/frmprincipal.h"
 #include "bancosbench.h"
-#include "data/dmprincipal.h"
+#include "programabench.h"
 #include "loads/frmcargacadastrar.h"
-#include "log/diretorioprograma.h"
 #include "ui/aplicacaovexo.h"
-#include "ui/autorizador.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
-#include "ui/servicoarquivoqt.h"
-#include "ui/servicomensagemjanela.h"
-#include "ui/servicosomqt.h"
-#include "ui/servicourlqt.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -38,38 +30,12 @@ namespace {
 
 QTextStream saida(stdout);
 
-// A refusal is counted and printed, never shown: a box would stop the measurement.
-class MensagensContadas : public IServicoMensagemJanela
-{
-public:
-    void Erro(const QString &texto, const QString &) override { erros.append(texto); }
-    void Informacao(const QString &, const QString &) override {}
-    void Aviso(const QString &, const QString &) override {}
-    bool Pergunta(const QString &, const QString &) override { return true; }
-    bool Confirmar(const QString &, const QString &, TIconeMensagem) override { return true; }
-    QStringList erros;
-};
-
-class AutorizadorNenhum : public IAutorizador
-{
-public:
-    std::unique_ptr<TUsuario> SolicitarAutorizacao(TFabricaJanelas &, QWidget *) override { return nullptr; }
-};
-
 void medirJanela(TAplicacaoVexo &app, const QString &dir, const QString &nome, int amostras)
 {
-    DefinirDiretorioPrograma(dir);
-    TdmPrincipal dm;
-    dmPrincipal = &dm;
-    dm.Conectar();
-    MensagensContadas mensagens;
-    app.DefinirMensagens(&mensagens);
-    TServicoArquivoQt arquivos;
-    TServicoSomQt som;
-    TServicoUrlQt url;
-    AutorizadorNenhum autorizador;
-    TfrmPrincipal principal(dm, TServicosJanela{mensagens, arquivos, som, url, autorizador});
-    principal.vgUsuario = TUsuario::PegarUsuario(3);
+    ProgramaDoBench programa(app, dir);
+    TdmPrincipal &dm = programa.dm;
+    const MensagensContadas &mensagens = programa.mensagens;
+    TfrmPrincipal &principal = *programa.principal;
 
     const QDate ultimo =
         dm.GetDataSet(QStringLiteral("SELECT MAX(dtSaida) AS d FROM tbSaida"), {}).DataHora(0, QStringLiteral("d")).date();
@@ -130,9 +96,6 @@ void medirJanela(TAplicacaoVexo &app, const QString &dir, const QString &nome, i
     for (const QString &erro : std::as_const(mensagens.erros))
         saida << QStringLiteral("  recusa: ") << erro << Qt::endl;
     janela.reset();
-    app.DefinirMensagens(nullptr);
-    principal.vgUsuario.reset();
-    dmPrincipal = nullptr;
 }
 
 } // namespace
