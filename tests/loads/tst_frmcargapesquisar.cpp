@@ -103,13 +103,7 @@ private Q_SLOTS:
         QCOMPARE(escolhas, (QStringList{"Data", "Código da Rota", "Motorista", "Caminhão", "Placa do Caminhão",
                                         "Transportadora"}));
         pesquisar(dialogo, QStringLiteral("Placa do Caminhão"), QStringLiteral("SDF"));
-        QStringList titulos;
-        const QHeaderView *cabecalho = dialogo.dbgPesquisar->horizontalHeader();
-        for (int i = 0; i < cabecalho->count(); ++i) {
-            if (!cabecalho->isSectionHidden(cabecalho->logicalIndex(i)))
-                titulos << dialogo.cdsPesquisar->headerData(cabecalho->logicalIndex(i), Qt::Horizontal).toString();
-        }
-        QCOMPARE(titulos, (QStringList{"Código", "Dt. Inicial", "Dt. Final", "Status", "Cód. Rota", "Rota", "Motorista",
+        QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Dt. Inicial", "Dt. Final", "Status", "Cód. Rota", "Rota", "Motorista",
                                        "Caminhão", "Placa", "Transportadora"}));
         const int dtInicial = dialogo.cdsPesquisar->ColunaDoModelo(QStringLiteral("dtInicial"));
         QCOMPARE(dialogo.cdsPesquisar->index(0, dtInicial).data().toString(), QStringLiteral("12/12/26"));

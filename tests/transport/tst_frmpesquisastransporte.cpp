@@ -38,17 +38,6 @@ private:
         return valores;
     }
 
-    static QStringList titulos(const TfrmPadraoPesquisar &dialogo)
-    {
-        QStringList lista;
-        const QHeaderView *cabecalho = dialogo.dbgPesquisar->horizontalHeader();
-        for (int i = 0; i < cabecalho->count(); ++i) {
-            if (!cabecalho->isSectionHidden(cabecalho->logicalIndex(i)))
-                lista << dialogo.cdsPesquisar->headerData(cabecalho->logicalIndex(i), Qt::Horizontal).toString();
-        }
-        return lista;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -69,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(coluna(dialogo, QStringLiteral("nmRota")), (QStringList{"NORDESTE", "NOROESTE"}));
         const QStringList status = coluna(dialogo, QStringLiteral("nmRotaStatus"));
         QVERIFY(status[0] != status[1]);
-        QCOMPARE(titulos(dialogo), (QStringList{"Código", "Rota", "Status"}));
+        QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Rota", "Status"}));
         SalvarImagem(&dialogo, QStringLiteral("frmrotapesquisar"));
 
         // Enter on the grid chooses the current row; the caller reads cdRota.
@@ -93,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(nomes.contains(QStringLiteral("PADARIA E CONFEITARIA TRIGO BOM")));
         for (const QString &nome : nomes)
             QVERIFY2(nome.contains(QStringLiteral("PADARIA")), qPrintable(nome));
-        QCOMPARE(titulos(dialogo), (QStringList{"Código", "Cliente"}));
+        QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Cliente"}));
         SalvarImagem(&dialogo, QStringLiteral("frmclientepesquisar"));
     }
 };

@@ -19,10 +19,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableView>
 #include <QTest>
 #include <QTextStream>
 #include <QToolBar>
@@ -222,6 +224,19 @@ private:
 };
 
 // Writes a picture under the build folder (VEXO_TESTE_SAIDA) for a person to look at.
+// The titles of a grid's shown columns, in the order the user sees them.
+inline QStringList TitulosVisiveis(const QTableView *grade)
+{
+    QStringList titulos;
+    const QHeaderView *cabecalho = grade->horizontalHeader();
+    for (int posicao = 0; posicao < cabecalho->count(); ++posicao) {
+        const int coluna = cabecalho->logicalIndex(posicao);
+        if (!cabecalho->isSectionHidden(coluna))
+            titulos << grade->model()->headerData(coluna, Qt::Horizontal).toString();
+    }
+    return titulos;
+}
+
 inline bool SalvarImagem(const QPixmap &imagem, const QString &nome)
 {
     const QString saida = qEnvironmentVariable("VEXO_TESTE_SAIDA");
