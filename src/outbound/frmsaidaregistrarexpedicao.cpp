@@ -226,11 +226,10 @@ bool TfrmSaidaRegistrarExpedicao::TeclaPrevia(QKeyEvent *evento)
     }
     // A digit typed in another control of the window (a list, the grid) is a scan that began
     // there: it goes to the scan field, and so does the rest of the code.
-    const QString texto = evento->text();
-    if (focusWidget() != edtCodigo && texto.size() == 1 && texto.at(0) >= QLatin1Char('0')
-        && texto.at(0) <= QLatin1Char('9') && evento->modifiers() == Qt::NoModifier) {
+    const QChar digito = TDigitosEmEspera::DigitoDaTecla(*evento);
+    if (focusWidget() != edtCodigo && !digito.isNull()) {
         edtCodigo->setFocus(Qt::OtherFocusReason);
-        edtCodigo->insert(texto);
+        edtCodigo->insert(digito);
         return true;
     }
     return TfrmPadrao::TeclaPrevia(evento);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
+
 // While it lives, the digits typed anywhere in the program are kept instead of reaching the
 // control that has the focus: a scanner that reads the next code while a message box is open
 // would otherwise type into the box and lose the code. The window shows them afterwards.
@@ -13,6 +15,8 @@ public:
     ~TDigitosEmEspera() override;
 
     const QString &Digitos() const { return vlDigitos; }
+    // The digit a key press types (a scanner's keys), or a null character for any other key.
+    static QChar DigitoDaTecla(const QKeyEvent &evento);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
