@@ -3,6 +3,8 @@
 #include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargacadastrar.h"
+#include "transport/rota.h"
+#include "ui/frmpadraopesquisar.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 using namespace apoiosaida;
 
@@ -114,6 +117,48 @@ private:
     }
 
     QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
+
+    // The search dialog the next click opens, used by a person: the choice picked, the text
+    // typed, Enter to the button and on it, then a double-click on the row of the code.
+    static void naPesquisa(const QString &escolha, const QString &texto, const QString &coluna, qint64 codigo)
+    {
+        auto *pessoa = new QTimer;
+        pessoa->setInterval(20);
+        QObject::connect(pessoa, &QTimer::timeout, [=] {
+            auto *dialogo = qobject_cast<TfrmPadraoPesquisar *>(QApplication::activeModalWidget());
+            if (!dialogo || !dialogo->isActiveWindow())
+                return;
+            pessoa->deleteLater();
+            pessoa->stop();
+            usarPesquisa(*dialogo, escolha, texto, coluna, codigo);
+            // A step that failed leaves the dialog open: it is closed so the test can go on.
+            if (dialogo->isVisible())
+                dialogo->reject();
+        });
+        pessoa->start();
+    }
+    static void usarPesquisa(TfrmPadraoPesquisar &dialogo, const QString &escolha, const QString &texto,
+                             const QString &coluna, qint64 codigo)
+    {
+        QVERIFY(dialogo.edtPesquisar->hasFocus());
+        dialogo.cbbPesquisar->setFocus();
+        while (dialogo.cbbPesquisar->currentText() != escolha)
+            QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
+        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
+        QTest::keyClicks(dialogo.edtPesquisar, texto);
+        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        int linha = -1;
+        for (int i = 0; i < dialogo.cdsPesquisar->rowCount(); ++i) {
+            if (dialogo.cdsPesquisar->Valor(i, coluna).toLongLong() == codigo)
+                linha = i;
+        }
+        QVERIFY2(linha >= 0, qPrintable(QString::number(codigo)));
+        QTableView *visao = dialogo.dbgPesquisar;
+        const QPoint centro = visao->visualRect(dialogo.cdsPesquisar->index(linha, 0)).center();
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, centro);
+    }
 
     static bool vermelho(const QLabel *rotulo) { return rotulo->palette().color(QPalette::WindowText) == QColor(Qt::red); }
 
@@ -250,6 +295,51 @@ private Q_SLOTS:
         QCOMPARE(marcados(vlJanela->grdTipos, QStringLiteral("cdSaidaTipo")), QList<qint64>{1});
         QCOMPARE(vlJanela->cbbTransportadora->currentText(), QStringLiteral("EXPRESSO CAMPOS GERAIS"));
         QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(4));
+    }
+
+    // The "..." beside the load code and the toolbar's Pesquisar open the load search while the
+    // load code is open to typing; once a load is being made, both open the route search.
+    void botoesDePesquisa_data()
+    {
+        QTest::addColumn<bool>("nova");
+        QTest::addColumn<bool>("pelaBarra");
+        QTest::addColumn<QString>("escolha");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qint64>("codigo");
+        QTest::newRow("carga pelo botão") << false << false << "Código da Rota" << "2" << qint64(7);
+        QTest::newRow("carga pela barra") << false << true << "Motorista" << "8" << qint64(5);
+        QTest::newRow("rota pelo botão") << true << false << "Nome" << "BARR" << qint64(1);
+        QTest::newRow("rota pela barra") << true << true << "Nome" << "CENTRO" << qint64(2);
+    }
+
+    void botoesDePesquisa()
+    {
+        QFETCH(bool, nova);
+        QFETCH(bool, pelaBarra);
+        QFETCH(QString, escolha);
+        QFETCH(QString, texto);
+        QFETCH(qint64, codigo);
+        abrir();
+        if (nova) {
+            clicar(aNovo);
+            QTRY_VERIFY(vlJanela->btnPesquisarRota->isEnabled());
+        }
+        naPesquisa(escolha, texto, nova ? QStringLiteral("cdRota") : QStringLiteral("cdCarga"), codigo);
+        if (pelaBarra)
+            clicar(aPesquisar);
+        else
+            QTest::mouseClick(nova ? vlJanela->btnPesquisarRota : vlJanela->btnPesquisarCarga, Qt::LeftButton);
+        if (nova) {
+            QTRY_VERIFY(vlJanela->vgRota && vlJanela->vgRota->Codigo == codigo);
+            QCOMPARE(vlJanela->edtCodigoRota->text(), QString::number(codigo));
+            QVERIFY(vlJanela->grdClientes->Proxy()->rowCount() > 0);
+            QCOMPARE(vlJanela->vgCarga->Codigo, 0);
+        } else {
+            QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
+            QCOMPARE(vlJanela->edtCodigoCarga->text(), QString::number(codigo));
+            QCOMPARE(coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida")).size(), 1);
+        }
+        QVERIFY(mensagens(QStringLiteral("Erro")).isEmpty());
     }
 
     // Novo, the route with its defaults, the refusals of the filter, the swapped dates, the ticks
