@@ -16,13 +16,21 @@ void THistorico::Salvar() const
         .Param(QStringLiteral("pCdFuncao"), CodigoFuncao)
         .Param(QStringLiteral("pCdRegistro"), CodigoRegistro)
         .Param(QStringLiteral("pDataHora"), momento)
-        .Param(QStringLiteral("pObservacao"), Observacao)
+        .Param(QStringLiteral("pObservacao"), ObservacaoGravada())
         .Param(QStringLiteral("pEstacao"), Estacao)
         .Param(QStringLiteral("pModulo"), Modulo)
         .Param(QStringLiteral("pVersao"), Versao);
     UnidadeTransacao unidade;
     dmPrincipal->Executar(consulta);
     unidade.Confirmar();
+}
+
+QString THistorico::ObservacaoGravada() const
+{
+    if (Autorizacao.isEmpty())
+        return Observacao.left(TamanhoObservacao);
+    const QString autorizado = QStringLiteral("Autorizado por: ") + Autorizacao;
+    return (Observacao.isEmpty() ? autorizado : Observacao + QStringLiteral(" - ") + autorizado).left(TamanhoObservacao);
 }
 
 RowSet THistorico::Pesquisar(int pCodigoFuncao, qint64 pCodigoRegistro)

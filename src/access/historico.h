@@ -21,6 +21,15 @@ public:
     QString Modulo;
     QString Versao;
     QString Observacao;
+    // The user who authorised the change in the session user's stead ("code - name"), empty when
+    // none did. Stored after the observation, whose text stays at the start of the column for
+    // the programs that read it.
+    QString Autorizacao;
+
+    // The column holds 255 characters.
+    static constexpr int TamanhoObservacao = 255;
+    // The observation as stored: the text, then the authorisation, cut to the column.
+    QString ObservacaoGravada() const;
 
     // Stores the row, joining the caller's transaction when one is open. A time set by the
     // caller is stored to the minute.

@@ -79,6 +79,7 @@ void TfrmPadrao::PrepararHistorico()
     vgHistorico->Modulo = NomeAplicacao();
     vgHistorico->Versao = VersaoExe();
     vgHistorico->Observacao.clear();
+    vgHistorico->Autorizacao.clear();
 }
 
 void TfrmPadrao::DesabilitarCampos()
@@ -158,6 +159,9 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
     }
     if (!autorizador)
         GerarErro(QStringLiteral("Operação cancelada!\rUsuário sem permissão."));
+    // The audit row of the change names who allowed it.
+    if (vgHistorico)
+        vgHistorico->Autorizacao = QStringLiteral("%1 - %2").arg(autorizador->Codigo).arg(autorizador->Nome);
     return autorizador->Codigo;
 }
 

@@ -77,7 +77,8 @@ public:
     // The menu's check before the window is shown: the session user must hold vgCodigoFuncao.
     void ValidarAcesso();
     // The check before a guarded operation: the code of the user whose rights allow it, the
-    // session user's or, after the question, a supervisor's. Raises when nobody may.
+    // session user's or, after the question, a supervisor's, whom the prepared audit row then
+    // names. Raises when nobody may.
     int ValidarPermissao(int pCodigoFuncao);
 
     // The virtual operations, in the order of their slots (1-7 are the descendants' own).

@@ -51,6 +51,32 @@ private Q_SLOTS:
         QCOMPARE(linhas.Texto(0, QStringLiteral("Versao")), QStringLiteral("1.0.0.1"));
     }
 
+    // A supervisor's authorisation follows the observation; the stored text never passes the
+    // column's 255 characters, and the observation always keeps the start.
+    void autorizacaoDepoisDaObservacao_data()
+    {
+        QTest::addColumn<QString>("observacao");
+        QTest::addColumn<QString>("autorizacao");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("sem autorização") << "Cadastro de nova Carga" << "" << "Cadastro de nova Carga";
+        QTest::newRow("com autorização") << "Cadastro de nova Carga" << "2 - MARIA"
+                                         << "Cadastro de nova Carga - Autorizado por: 2 - MARIA";
+        QTest::newRow("só a autorização") << "" << "2 - MARIA" << "Autorizado por: 2 - MARIA";
+        const QString longa = QString(250, QLatin1Char('x'));
+        QTest::newRow("cortada na coluna") << longa << "2 - MARIA" << (longa + QStringLiteral(" - Au"));
+    }
+
+    void autorizacaoDepoisDaObservacao()
+    {
+        QFETCH(QString, observacao);
+        QFETCH(QString, autorizacao);
+        QFETCH(QString, gravada);
+        THistorico h = registro(9, observacao);
+        h.Autorizacao = autorizacao;
+        h.Salvar();
+        QCOMPARE(THistorico::Pesquisar(31, 9).Texto(0, QStringLiteral("Observacao")), gravada);
+    }
+
     void horaDoChamadorGuardaSoOsMinutos()
     {
         THistorico h = registro(7, QStringLiteral("x"));

@@ -493,30 +493,59 @@ private Q_SLOTS:
     }
 
     // Over the truck's capacity the save asks first; No saves nothing.
+    // Saving over the truck's capacity asks first. Yes as a user without the function that
+    // allows it asks for a supervisor, whom the audit row then names after its own text.
     void salvarAcimaDaCapacidade_data()
     {
-        QTest::addColumn<bool>("resposta");
-        QTest::newRow("não") << false;
-        QTest::newRow("sim") << true;
+        QTest::addColumn<int>("usuario");
+        QTest::addColumn<QList<bool>>("respostas");
+        QTest::addColumn<int>("supervisor");
+        QTest::addColumn<QString>("erro");
+        QTest::addColumn<QString>("observacao");
+        QTest::newRow("não") << 1 << QList<bool>{false} << 0 << "Operação cancelada!" << "";
+        QTest::newRow("sim") << 1 << QList<bool>{true} << 0 << "" << "Cadastro de nova Carga";
+        QTest::newRow("sim, com o supervisor") << 3 << QList<bool>{true, true} << 2 << ""
+                                               << "Cadastro de nova Carga - Autorizado por: 2 - MARIA APARECIDA SOUZA";
+        QTest::newRow("sim, sem autorização") << 3 << QList<bool>{true, true} << 0
+                                              << "Operação cancelada!\rUsuário sem permissão." << "";
     }
 
     void salvarAcimaDaCapacidade()
     {
-        QFETCH(bool, resposta);
+        QFETCH(int, usuario);
+        QFETCH(QList<bool>, respostas);
+        QFETCH(int, supervisor);
+        QFETCH(QString, erro);
+        QFETCH(QString, observacao);
         dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbTransportadoraCaminhao SET Capacidade = 1 WHERE cdCaminhao = 1"));
-        abrir();
+        // JOAO PEREIRA (profile 3) may make loads, but not above the truck's capacity.
+        dmPrincipal->ExecutarTexto(QStringLiteral("INSERT INTO tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) VALUES (3, 29)"));
+        vlPrincipal = std::make_unique<PrincipalTeste>(usuario);
+        vlPrincipal->resize(1150, 760);
+        vlPrincipal->show();
+        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        vlJanela = vlPrincipal->Abrir<TfrmCargaCadastrar>();
+        vlJanela->ValidarAcesso();
         novaCargaFiltrada();
         marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
-        vlPrincipal->mensagens.respostas = {resposta};
+        vlPrincipal->mensagens.respostas = respostas;
+        vlPrincipal->autorizador.codigo = supervisor;
         clicar(aSalvar);
-        QTRY_COMPARE(mensagens(QStringLiteral("Pergunta")),
-                     QStringList{QStringLiteral("Operação não permitida!\r\nO Peso da Carga está acima da capacidade do "
-                                                "Caminhão.\r\nDeseja salvar a Carga assim mesmo?")});
-        if (resposta) {
+        QTRY_COMPARE(mensagens(QStringLiteral("Pergunta")).value(0),
+                     QStringLiteral("Operação não permitida!\r\nO Peso da Carga está acima da capacidade do "
+                                    "Caminhão.\r\nDeseja salvar a Carga assim mesmo?"));
+        QCOMPARE(vlPrincipal->autorizador.pedidos, usuario == 1 ? 0 : 1);
+        if (erro.isEmpty()) {
             QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
-            QVERIFY(escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100011")) > 7);
+            const qint64 carga = escalar(QStringLiteral("SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = 100011"));
+            QVERIFY(carga > 7);
+            RowSet historico = dmPrincipal->GetDataSet(
+                QStringLiteral("SELECT cdUsuario, Observacao FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = %1").arg(carga), {});
+            QCOMPARE(historico.QuantidadeLinhas(), 1);
+            QCOMPARE(historico.Inteiro(0, QStringLiteral("cdUsuario")), qint64(usuario));
+            QCOMPARE(historico.Texto(0, QStringLiteral("Observacao")), observacao);
         } else {
-            QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmCargaCadastrar] Operação cancelada!")});
+            QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmCargaCadastrar] ") + erro});
             QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCarga")), qint64(7));
             QCOMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aPesquisar}));
         }
