@@ -13,6 +13,7 @@
 #include "transport/rota.h"
 #include "transport/transportadora.h"
 #include "ui/converteredit.h"
+#include "ui/exportarplanilha.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 #include "ui/servicomensagemjanela.h"
@@ -992,4 +993,12 @@ void TfrmCargaCadastrar::ExcluirRegistro()
     TfrmPadrao::ExcluirRegistro();
     TAguarde aguarde(*this);
     TCarga::Excluir(vgCarga->Codigo, *vgHistorico);
+}
+
+void TfrmCargaCadastrar::Exportar()
+{
+    if (!emVisualizacao() || cdsSaidas->rowCount() == 0)
+        return;
+    dbgSaidas->setCurrentIndex(cdsSaidas->index(0, 0));
+    ExportarPlanilha(*cdsSaidas, Arquivos(), Mensagens());
 }

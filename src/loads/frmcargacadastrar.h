@@ -106,6 +106,8 @@ protected:
     void LiberarObjetos() override;
     void SalvarRegistro() override;
     void ExcluirRegistro() override;
+    // The orders of a loaded, departed or delivered load, as the grid shows them, to a spreadsheet.
+    void Exportar() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

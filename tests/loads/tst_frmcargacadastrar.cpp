@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace apoiosaida;
@@ -599,6 +601,23 @@ private Q_SLOTS:
         QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aNovo, aPesquisar}));
         QVERIFY(vlJanela->edtCodigoCarga->text().isEmpty());
         QCOMPARE(vlJanela->cdsSaidas->rowCount(), 0);
+    }
+
+    // A departed load's orders go to the spreadsheet the person names.
+    void exportar()
+    {
+        QTemporaryDir pasta;
+        abrir();
+        abrirCarga(6);
+        vlPrincipal->arquivos.resposta = pasta.filePath(QStringLiteral("carga6.xls"));
+        clicar(aExportar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
+        QFile arquivo(vlPrincipal->arquivos.resposta);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QString texto = QStringDecoder(QStringDecoder::Utf16LE).decode(arquivo.readAll());
+        QVERIFY(texto.contains(QStringLiteral("100021")));
+        QVERIFY(texto.contains(QStringLiteral("Qtd. Volumes")));
+        QCOMPARE(vlJanela->dbgSaidas->currentIndex().row(), 0);
     }
 
     // Cancelar asks; Yes returns to idle with the window cleared.
