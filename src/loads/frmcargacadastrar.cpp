@@ -459,7 +459,7 @@ void TfrmCargaCadastrar::Limpar()
     grdSaidas->Carregar(LinhasDaGrade(RowSet(), ColunasSaidas));
     for (TGradeLista *g : {grdClientes, grdSetores, grdTipos, grdSaidas})
         AjustarColunas(g);
-    vlVolumeCaminhao = vlCapacidadeCaminhao = 0;
+    vlOcupacao.VolumeCaminhao = vlOcupacao.CapacidadeCaminhao = 0;
     lblVolumeCaminhao->setText(TextoVolumeCaminhao);
     lblCapacidadeCaminhao->setText(TextoCapacidadeCaminhao);
     QFont fonte = lblPesoCarga->font();
@@ -731,7 +731,7 @@ void TfrmCargaCadastrar::caminhaoEscolhido()
                           ? -1
                           : cdsCaminhoes.Localizar(QStringLiteral("cdCaminhao"), cbbCaminhao->currentData());
     if (linha < 0) {
-        vlVolumeCaminhao = vlCapacidadeCaminhao = 0;
+        vlOcupacao.VolumeCaminhao = vlOcupacao.CapacidadeCaminhao = 0;
         lblVolumeCaminhao->setText(TextoVolumeCaminhao);
         lblCapacidadeCaminhao->setText(TextoCapacidadeCaminhao);
         atualizarTotais();
@@ -739,14 +739,14 @@ void TfrmCargaCadastrar::caminhaoEscolhido()
     }
     if (emVisualizacao() && vgCarga->VolumeCaminhao > 0) {
         // A loaded load keeps the truck's measures of the moment it was loaded.
-        vlVolumeCaminhao = double(vgCarga->VolumeCaminhao) / 1e6;
-        vlCapacidadeCaminhao = double(vgCarga->CapacidadeCaminhao) / 1000.0;
+        vlOcupacao.VolumeCaminhao = double(vgCarga->VolumeCaminhao) / 1e6;
+        vlOcupacao.CapacidadeCaminhao = double(vgCarga->CapacidadeCaminhao) / 1000.0;
     } else {
-        vlVolumeCaminhao = cdsCaminhoes.Real(linha, QStringLiteral("Volume")) / 1e6;
-        vlCapacidadeCaminhao = cdsCaminhoes.Real(linha, QStringLiteral("Capacidade")) / 1000.0;
+        vlOcupacao.VolumeCaminhao = cdsCaminhoes.Real(linha, QStringLiteral("Volume")) / 1e6;
+        vlOcupacao.CapacidadeCaminhao = cdsCaminhoes.Real(linha, QStringLiteral("Capacidade")) / 1000.0;
     }
-    lblVolumeCaminhao->setText(TextoVolumeCaminhao + Numero(vlVolumeCaminhao) + QStringLiteral("m3"));
-    lblCapacidadeCaminhao->setText(TextoCapacidadeCaminhao + Numero(vlCapacidadeCaminhao) + QStringLiteral("kg"));
+    lblVolumeCaminhao->setText(TextoVolumeCaminhao + Numero(vlOcupacao.VolumeCaminhao) + QStringLiteral("m3"));
+    lblCapacidadeCaminhao->setText(TextoCapacidadeCaminhao + Numero(vlOcupacao.CapacidadeCaminhao) + QStringLiteral("kg"));
     atualizarTotais();
 }
 
@@ -754,31 +754,24 @@ void TfrmCargaCadastrar::caminhaoEscolhido()
 
 void TfrmCargaCadastrar::atualizarTotais()
 {
-    ttlVolume = ttlPeso = 0;
+    double volume = 0;
+    double peso = 0;
     const RowSet &saidas = grdSaidas->Modelo()->rowSet();
     if (saidas.QuantidadeColunas() > 0) {
         for (int i = 0; i < saidas.QuantidadeLinhas(); ++i) {
             const qint64 ativo = saidas.Inteiro(i, Ativo);
-            ttlVolume += ativo * saidas.Real(i, QStringLiteral("Volume"));
-            ttlPeso += ativo * saidas.Real(i, QStringLiteral("Peso"));
+            volume += ativo * saidas.Real(i, QStringLiteral("Volume"));
+            peso += ativo * saidas.Real(i, QStringLiteral("Peso"));
         }
     }
-    lblVolumeCarga->setText(TextoVolumeCarga + Numero(ttlVolume) + QStringLiteral("m3"));
-    lblPesoCarga->setText(TextoPesoCarga + Numero(ttlPeso) + QStringLiteral("kg"));
-    Pintar(lblVolumeCarga, VolumeExcedido());
-    Pintar(lblPesoCarga, PesoExcedido());
-    MostrarParte(pbVolume, ttlVolume, vlVolumeCaminhao, QStringLiteral("volume"));
-    MostrarParte(pbPeso, ttlPeso, vlCapacidadeCaminhao, QStringLiteral("peso"));
-}
-
-bool TfrmCargaCadastrar::VolumeExcedido() const
-{
-    return vlVolumeCaminhao > 0 && vlVolumeCaminhao < ttlVolume;
-}
-
-bool TfrmCargaCadastrar::PesoExcedido() const
-{
-    return vlCapacidadeCaminhao > 0 && vlCapacidadeCaminhao < ttlPeso;
+    vlOcupacao.VolumeCarga = volume;
+    vlOcupacao.PesoCarga = peso;
+    lblVolumeCarga->setText(TextoVolumeCarga + Numero(volume) + QStringLiteral("m3"));
+    lblPesoCarga->setText(TextoPesoCarga + Numero(peso) + QStringLiteral("kg"));
+    Pintar(lblVolumeCarga, vlOcupacao.VolumeExcedido());
+    Pintar(lblPesoCarga, vlOcupacao.PesoExcedido());
+    MostrarParte(pbVolume, volume, vlOcupacao.VolumeCaminhao, QStringLiteral("volume"));
+    MostrarParte(pbPeso, peso, vlOcupacao.CapacidadeCaminhao, QStringLiteral("peso"));
 }
 
 // --- Filtering --------------------------------------------------------------------------------
@@ -918,10 +911,8 @@ void TfrmCargaCadastrar::SalvarRegistro()
         cbbCaminhao->setFocus();
         GerarErro(QStringLiteral("Selecione um Caminhão!"));
     }
-    if (VolumeExcedido() || PesoExcedido()) {
-        const QString motivo = VolumeExcedido() ? QStringLiteral("O Volume da Carga está acima da capacidade do Caminhão.")
-                                                : QStringLiteral("O Peso da Carga está acima da capacidade do Caminhão.");
-        if (!Mensagens().Confirmar(QStringLiteral("Operação não permitida!\r\n") + motivo
+    if (vlOcupacao.Excedida()) {
+        if (!Mensagens().Confirmar(QStringLiteral("Operação não permitida!\r\n") + vlOcupacao.Motivo()
                                        + QStringLiteral("\r\nDeseja salvar a Carga assim mesmo?"),
                                    QStringLiteral("Atenção"), TIconeMensagem::Aviso))
             GerarErro(QStringLiteral("Operação cancelada!"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rowset.h"
+#include "loads/ocupacaocaminhao.h"
 #include "ui/frmpadrao.h"
 
 #include <QColor>
@@ -83,9 +84,6 @@ public:
     RowSet cdsTransportadoras;
     RowSet cdsMotoristas;
     RowSet cdsCaminhoes;
-    // Volume (m³) and weight (kg) of the ticked orders.
-    double ttlVolume = 0;
-    double ttlPeso = 0;
 
     void Novo() override;
     void Pesquisar() override;
@@ -94,9 +92,8 @@ public:
     // Chooses the route the code names for the load (blank: nothing).
     void SelecionarRota(const QString &codigo);
     void Filtrar();
-    // Whether the ticked orders exceed the truck: the load labels show it in red.
-    bool VolumeExcedido() const;
-    bool PesoExcedido() const;
+    // The ticked orders against the chosen truck; an excess shows in red.
+    const TOcupacaoCaminhao &Ocupacao() const { return vlOcupacao; }
 
 protected:
     void inicializar() override;
@@ -135,9 +132,7 @@ private:
     QList<QWidget *> camposEdicao() const;
     QList<QWidget *> camposVisualizacao() const;
 
-    // Usable volume (m³) and capacity (kg) of the chosen truck; 0 when unknown.
-    double vlVolumeCaminhao = 0;
-    double vlCapacidadeCaminhao = 0;
+    TOcupacaoCaminhao vlOcupacao;
     bool vlPreenchendo = false;
     bool vlLeituraCargaPendente = false;
     bool vlLeituraRotaPendente = false;

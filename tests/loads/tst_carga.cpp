@@ -1,5 +1,6 @@
 #include "../outbound/apoiosaida.h"
 #include "loads/carga.h"
+#include "loads/ocupacaocaminhao.h"
 #include "outbound/saida.h"
 #include "log/errovexo.h"
 #include "testebancos.h"
@@ -118,6 +119,35 @@ private:
     }
 
 private Q_SLOTS:
+    // A load exceeds its truck only beyond a known figure; the volume is named first.
+    void ocupacaoDoCaminhao_data()
+    {
+        QTest::addColumn<double>("volumeCarga");
+        QTest::addColumn<double>("pesoCarga");
+        QTest::addColumn<double>("volumeCaminhao");
+        QTest::addColumn<double>("capacidade");
+        QTest::addColumn<QString>("motivo");
+        const QString volume = QStringLiteral("O Volume da Carga está acima da capacidade do Caminhão.");
+        const QString peso = QStringLiteral("O Peso da Carga está acima da capacidade do Caminhão.");
+        QTest::newRow("cabe") << 10.0 << 900.0 << 10.0 << 1000.0 << "";
+        QTest::newRow("peso acima") << 10.0 << 1000.5 << 10.0 << 1000.0 << peso;
+        QTest::newRow("volume acima") << 10.001 << 10.0 << 10.0 << 1000.0 << volume;
+        QTest::newRow("os dois acima") << 11.0 << 2000.0 << 10.0 << 1000.0 << volume;
+        QTest::newRow("caminhão sem medidas") << 11.0 << 2000.0 << 0.0 << 0.0 << "";
+    }
+
+    void ocupacaoDoCaminhao()
+    {
+        QFETCH(double, volumeCarga);
+        QFETCH(double, pesoCarga);
+        QFETCH(double, volumeCaminhao);
+        QFETCH(double, capacidade);
+        QFETCH(QString, motivo);
+        const TOcupacaoCaminhao ocupacao{volumeCarga, pesoCarga, volumeCaminhao, capacidade};
+        QCOMPARE(ocupacao.Motivo(), motivo);
+        QCOMPARE(ocupacao.Excedida(), !motivo.isEmpty());
+    }
+
     void init()
     {
         vlBanco = std::make_unique<BancoTeste>(vlTipo);

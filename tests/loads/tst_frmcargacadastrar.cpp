@@ -250,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), motorista);
         QCOMPARE(vlJanela->cbbCaminhao->currentText(), caminhao);
         QCOMPARE(vlJanela->lblCapacidadeCaminhao->text(), capacidade);
-        QVERIFY(vlJanela->ttlPeso > 0);
+        QVERIFY(vlJanela->Ocupacao().PesoCarga > 0);
         QVERIFY(vlJanela->lblPesoCarga->text().endsWith(QStringLiteral("kg")));
         for (QWidget *w : QList<QWidget *>{vlJanela->edtCodigoCarga, vlJanela->edtCodigoRota, vlJanela->cbbCaminhao,
                                            vlJanela->btnFiltrar, vlJanela->chkTodosSaidas, vlJanela->edtDataInicial})
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")), (QList<qint64>{100006, 100011}));
         QTest::mouseClick(vlJanela->chkTodosSaidas, Qt::LeftButton);
         QVERIFY(marcados(vlJanela->grdSaidas, QStringLiteral("cdSaida")).isEmpty());
-        QCOMPARE(vlJanela->ttlPeso, 0.0);
+        QCOMPARE(vlJanela->Ocupacao().PesoCarga, 0.0);
         // The other carrier: its drivers and trucks, and the truck's figures.
         escolher(vlJanela->cbbTransportadora, QStringLiteral("EXPRESSO CAMPOS GERAIS"));
         QCOMPARE(vlJanela->cbbMotorista->currentText(), QStringLiteral("FRANCISCO DAS CHAGAS LIMA"));
@@ -458,7 +458,7 @@ private Q_SLOTS:
         novaCargaFiltrada();
         marcar(vlJanela->grdSaidas, QStringLiteral("cdSaida"), 100011);
         QCOMPARE(vermelho(vlJanela->lblPesoCarga), excede);
-        QCOMPARE(vlJanela->PesoExcedido(), excede);
+        QCOMPARE(vlJanela->Ocupacao().PesoExcedido(), excede);
         QCOMPARE(vlJanela->pbPeso->styleSheet().contains(QStringLiteral("#d62828")), excede);
         QCOMPARE(vlJanela->pbPeso->value(), excede ? 100 : 0);
         QVERIFY(!vermelho(vlJanela->lblVolumeCarga));
