@@ -13,6 +13,7 @@
 #include "transport/motoristastatus.h"
 #include "transport/rota.h"
 #include "transport/rotastatus.h"
+#include "transport/transportadora.h"
 #include "util/datas.h"
 
 #include <cstdlib>
@@ -173,6 +174,31 @@ RowSet TCarga::ListarClientes(QString pAtivo)
     TConsulta consulta = comCarga(TdmCarga::qryListarClientes(), Codigo);
     consulta.Param(QStringLiteral("pCdRota"), vlCodigoRota).Param(QStringLiteral("pAtivo"), pAtivo.isEmpty() ? QStringLiteral("%") : pAtivo);
     return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::RegistroManifesto()
+{
+    const TMotorista *motorista = Motorista();
+    const TTransportadora *transportadora = motorista->Transportadora();
+    const QList<QPair<QString, QVariant>> campos = {
+        {QStringLiteral("cdCarga"), Codigo},
+        {QStringLiteral("cdRota"), vlCodigoRota},
+        {QStringLiteral("nmRota"), Rota()->Nome},
+        {QStringLiteral("nmTransportadora"), transportadora ? transportadora->Nome : QString()},
+        {QStringLiteral("nmMotorista"), motorista->Nome},
+        {QStringLiteral("nmCaminhao"), Caminhao()->Nome},
+        {QStringLiteral("Placa"), Caminhao()->Placa},
+        {QStringLiteral("VolumeCarga"), double(VolumeCarga) / 1000000.0},
+        {QStringLiteral("PesoCarga"), double(PesoCarga) / 1000.0},
+    };
+    RowSet registro;
+    QList<QVariant> valores;
+    for (const auto &[nome, valor] : campos) {
+        registro.AdicionarColuna({nome, valor.metaType()});
+        valores.append(valor);
+    }
+    registro.AdicionarLinha(valores);
+    return registro;
 }
 
 RowSet TCarga::ListarSetores()

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 // The stored colour value 5373951 (0x00BBGGRR): RGB 255, 255, 81, a light yellow.
@@ -992,4 +993,21 @@ void TfrmCargaCadastrar::Exportar()
         return;
     dbgSaidas->setCurrentIndex(cdsSaidas->index(0, 0));
     ExportarPlanilha(*cdsSaidas, Arquivos(), Mensagens());
+}
+
+QHash<QString, RowSet> TfrmCargaCadastrar::DadosDoManifesto()
+{
+    RowSet clientes = grdClientes->Modelo()->rowSet();
+    for (int i = clientes.QuantidadeLinhas() - 1; i >= 0; --i) {
+        if (clientes.Inteiro(i, Ativo) != 1)
+            clientes.RemoverLinha(i);
+    }
+    // The truck unloads from the back: the route's last stop is the first listed.
+    clientes.Ordenar(QStringLiteral("OrdemRota"));
+    std::reverse(clientes.Linhas().begin(), clientes.Linhas().end());
+    RowSet saidas = grdSaidas->Modelo()->rowSet();
+    saidas.Ordenar(QStringLiteral("cdSaida"));
+    return {{QStringLiteral("dscCargaCarga"), vgCarga->RegistroManifesto()},
+            {QStringLiteral("dscCargaClientes"), std::move(clientes)},
+            {QStringLiteral("dscCargaSaidas"), std::move(saidas)}};
 }

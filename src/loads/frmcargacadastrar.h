@@ -5,6 +5,7 @@
 #include "ui/frmpadrao.h"
 
 #include <QColor>
+#include <QHash>
 #include <memory>
 
 class QCheckBox;
@@ -94,6 +95,10 @@ public:
     void Filtrar();
     // The ticked orders against the chosen truck; an excess shows in red.
     const TOcupacaoCaminhao &Ocupacao() const { return vlOcupacao; }
+    // What the load manifest prints, by the names of its data sets: "dscCargaCarga" (the load's
+    // row), "dscCargaClientes" (the ticked customers, last stop first) and "dscCargaSaidas"
+    // (the orders by code). The lists are copies: the grids keep their order and rows.
+    QHash<QString, RowSet> DadosDoManifesto();
 
 protected:
     void inicializar() override;

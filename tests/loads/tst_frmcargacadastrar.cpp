@@ -603,6 +603,37 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cdsSaidas->rowCount(), 0);
     }
 
+    // The manifest of a delivered load: its row with the frozen measures, its customers from the
+    // route's last stop to the first, its orders by code; the grids keep their own order.
+    void dadosDoManifesto()
+    {
+        // Order 100014 (customer 2, the route's first stop) also went on load 7 (customer 19, stop 7).
+        dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbSaida SET cdCarga = 7 WHERE cdSaida = 100014"));
+        abrir();
+        abrirCarga(7);
+        const QList<qint64> ordemDaGrade = coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida"));
+        const QHash<QString, RowSet> dados = vlJanela->DadosDoManifesto();
+        const RowSet &carga = dados.value(QStringLiteral("dscCargaCarga"));
+        QCOMPARE(carga.QuantidadeLinhas(), 1);
+        QCOMPARE(carga.Inteiro(0, QStringLiteral("cdCarga")), qint64(7));
+        QCOMPARE(carga.Texto(0, QStringLiteral("nmRota")), QStringLiteral("CENTRO-SUL"));
+        QCOMPARE(carga.Texto(0, QStringLiteral("nmTransportadora")), QStringLiteral("TRANSPORTADORA RIO VERDE LTDA"));
+        QCOMPARE(carga.Texto(0, QStringLiteral("Placa")), QStringLiteral("RHX-2B45"));
+        QCOMPARE(carga.Texto(0, QStringLiteral("nmCaminhao")), QStringLiteral("TOCO BAU"));
+        QCOMPARE(carga.Real(0, QStringLiteral("VolumeCarga")), 0.18756);
+        QCOMPARE(carga.Real(0, QStringLiteral("PesoCarga")), 149.64);
+        const RowSet &clientes = dados.value(QStringLiteral("dscCargaClientes"));
+        QList<qint64> codigos;
+        for (int i = 0; i < clientes.QuantidadeLinhas(); ++i)
+            codigos << clientes.Inteiro(i, QStringLiteral("cdCliente"));
+        QCOMPARE(codigos, (QList<qint64>{19, 2}));
+        const RowSet &saidas = dados.value(QStringLiteral("dscCargaSaidas"));
+        QCOMPARE(saidas.QuantidadeLinhas(), 2);
+        QCOMPARE(saidas.Inteiro(0, QStringLiteral("cdSaida")), qint64(100014));
+        QCOMPARE(saidas.Inteiro(1, QStringLiteral("cdSaida")), qint64(100022));
+        QCOMPARE(coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida")), ordemDaGrade);
+    }
+
     // A departed load's orders go to the spreadsheet the person names.
     void exportar()
     {
