@@ -17,6 +17,7 @@
 #include "util/datas.h"
 
 #include <cstdlib>
+#include <numeric>
 
 namespace {
 
@@ -444,7 +445,12 @@ void TCarga::alterarStatus(int pStatus, THistorico &pHistorico)
     RegistrarInfoFmt(QStringLiteral("Status da Carga %d alterado para %d com sucesso."), Codigo, pStatus);
 }
 
-void TCarga::RegistrarConferencia(int pStatus, THistorico &pHistorico)
+RowSet TCarga::ListarContagem(bool pPorSaida)
+{
+    return pPorSaida ? ListarSaidas() : ListarClientes(QStringLiteral("1"));
+}
+
+void TCarga::RegistrarConferencia(int pStatus, THistorico &pHistorico, const TContagemConferencia *pContagem)
 {
     RegistrarInfoFmt(QStringLiteral("Registrando conferência da Carga %d, status alvo = %d."), Codigo, pStatus);
     try {
@@ -456,6 +462,17 @@ void TCarga::RegistrarConferencia(int pStatus, THistorico &pHistorico)
             throw ErroVexo(QStringLiteral("Operação não permitida!\rEsta Carga já está sendo Carregada!"));
         if (TCargaStatus::Fechada(Status.Codigo))
             throw ErroVexo(QStringLiteral("Operação inválida!\rEsta Carga já foi Carregada/Finalizada por outro Usuário."));
+        if (pContagem) {
+            const TContagemConferencia atual = TContagemConferencia::DaLista(ListarContagem(pContagem->PorSaida), pContagem->PorSaida);
+            const QStringList diferencas = pContagem->Diferencas(atual);
+            if (!diferencas.isEmpty())
+                throw ErroVexo(QStringLiteral("Operação não permitida!\rOs volumes da Carga mudaram desde que a lista foi lida: "
+                                              "%1.\rInforme novamente as quantidades.")
+                                   .arg(diferencas.join(QStringLiteral("; "))));
+            const QList<qint64> volumes = atual.Volumes.values();
+            if (std::accumulate(volumes.begin(), volumes.end(), qint64(0)) == 0)
+                throw ErroVexo(QStringLiteral("Operação não permitida!\rA Carga não tem volumes para conferir."));
+        }
         if (pStatus == TCargaStatus::Carregada) {
             registrarStatusSaidas(Etapa::Carregamento, pHistorico);
             dmPrincipal->Executar(comCarga(TdmCarga::qryRegistrarVolumePeso(), Codigo));

@@ -3,6 +3,7 @@
 #include "access/historico.h"
 #include "data/rowset.h"
 #include "loads/cargastatus.h"
+#include "loads/contagemconferencia.h"
 #include "log/padrao.h"
 
 #include <QDateTime>
@@ -83,9 +84,13 @@ public:
     // Deletes a load not yet in transit; a loaded one first puts its volumes back in expedition.
     // Its orders leave it, and its selection and checking rows go with it.
     static void Excluir(int pCodigo, THistorico &pHistorico);
+    // The load's list of a counting unit: ListarSaidas per order, ListarClientes("1") per customer.
+    RowSet ListarContagem(bool pPorSaida);
     // Finishes the checking (3) or the loading (5: volumes loaded, measures frozen); the
-    // checking rows of the load are cleared.
-    void RegistrarConferencia(int pStatus, THistorico &pHistorico);
+    // checking rows of the load are cleared. With the count a person checked against, the load
+    // is counted again inside the transaction first: volumes cancelled or added since refuse
+    // the finish, naming the rows that changed, and so does a load without volumes.
+    void RegistrarConferencia(int pStatus, THistorico &pHistorico, const TContagemConferencia *pContagem = nullptr);
     // The departure: volumes in transit with their stock and box effects, status 6 and its moment.
     void RegistrarSaida(THistorico &pHistorico);
     // The delivery: each order's volumes delivered at its customer's moment (pClientes: cdCliente

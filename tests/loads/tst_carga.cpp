@@ -363,6 +363,55 @@ private Q_SLOTS:
         QCOMPARE(entrega.DataHora(0, QStringLiteral("DataHora")), QDateTime(QDate(2026, 12, 14), QTime(11, 15)));
     }
 
+    // The finish counts the load again inside its transaction: a volume cancelled since the
+    // list was read, or a load left without volumes, refuses it and changes nothing.
+    void conferenciaContaDeNovo_data()
+    {
+        QTest::addColumn<bool>("porSaida");
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("cliente, volume cancelado")
+            << false << "UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdVolume = 5000013"
+            << "Os volumes da Carga mudaram desde que a lista foi lida: Cliente 5 (eram 3 volumes, agora 2).";
+        QTest::newRow("saída, volume cancelado")
+            << true << "UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdVolume = 5000013"
+            << "Os volumes da Carga mudaram desde que a lista foi lida: Saída 100005 (eram 3 volumes, agora 2).";
+        QTest::newRow("saída, todos cancelados")
+            << true << "UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdSaida IN (100005, 100006)"
+            << "Os volumes da Carga mudaram desde que a lista foi lida: Saída 100005 (eram 3 volumes, agora 0); "
+               "Saída 100006 (eram 2 volumes, agora 0).";
+        QTest::newRow("nada mudou") << true << "" << "";
+    }
+
+    void conferenciaContaDeNovo()
+    {
+        QFETCH(bool, porSaida);
+        QFETCH(QString, mudanca);
+        QFETCH(QString, erro);
+        auto carga = novaCarga();
+        const TContagemConferencia lida = TContagemConferencia::DaLista(carga->ListarContagem(porSaida), porSaida);
+        QCOMPARE(lida.Volumes.size(), 2);
+        if (!mudanca.isEmpty())
+            dmPrincipal->ExecutarTexto(mudanca);
+        const QStringList antes = tabelas();
+        THistorico h = historico();
+        const QString mensagem = mensagemDe([&] { carga->RegistrarConferencia(TCargaStatus::Carregada, h, &lida); });
+        if (erro.isEmpty()) {
+            QCOMPARE(mensagem, QString());
+            QCOMPARE(TCarga::PegarCarga(1)->Status.Codigo, 5);
+            return;
+        }
+        QVERIFY2(mensagem.endsWith(erro + QStringLiteral("\rInforme novamente as quantidades.")), qPrintable(mensagem));
+        QCOMPARE(tabelas(), antes);
+        // Read again, the list of a load without volumes is refused as such.
+        const TContagemConferencia relida = TContagemConferencia::DaLista(carga->ListarContagem(porSaida), porSaida);
+        const QString vazia = mensagemDe([&] { carga->RegistrarConferencia(TCargaStatus::Carregada, h, &relida); });
+        if (mudanca.contains(QStringLiteral("IN (")))
+            QVERIFY2(vazia.endsWith(QStringLiteral("A Carga não tem volumes para conferir.")), qPrintable(vazia));
+        else
+            QCOMPARE(vazia, QString());
+    }
+
     // Deleted while registered: its orders are free again; a loaded one cannot be saved again.
     void excluirCadastradaESalvarCarregada()
     {
@@ -554,7 +603,9 @@ private Q_SLOTS:
         novaCarga();
         auto carregar = [] {
             THistorico h = historico();
-            TCarga::PegarCarga(1)->RegistrarConferencia(TCargaStatus::Carregada, h);
+            auto carga = TCarga::PegarCarga(1);
+            const TContagemConferencia contagem = TContagemConferencia::DaLista(carga->ListarContagem(false), false);
+            carga->RegistrarConferencia(TCargaStatus::Carregada, h, &contagem);
         };
         QStringList resultados = aoMesmoTempo(carregar, carregar);
         resultados.sort();
