@@ -4,6 +4,7 @@
 #include "app/frmsobre.h"
 #include "log/errovexo.h"
 #include "loads/frmcargacadastrar.h"
+#include "loads/frmcargaconferir.h"
 #include "log/loggersingleton.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -32,8 +33,12 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(carga, QStringLiteral("Car&ga (Gerar Carga)"), [this] {
         AbrirJanela<TfrmCargaCadastrar>(QStringLiteral("TfrmCargaCadastrar"), true);
     });
-    AdicionarEntrada(carga, QStringLiteral("Ca&rregar"), futura);
-    AdicionarEntrada(carga, QStringLiteral("Con&ferir"), futura);
+    for (const auto &[texto, modo] : {std::pair{QStringLiteral("Ca&rregar"), TTipoOperacao::toCarregamento},
+                                      std::pair{QStringLiteral("Con&ferir"), TTipoOperacao::toConferencia}}) {
+        AdicionarEntrada(carga, texto, [this, modo = modo] {
+            AbrirJanela<TfrmCargaConferir>(TfrmCargaConferir::ChaveJanela(modo), true, modo);
+        });
+    }
     AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), futura);
     AdicionarEntrada(carga, QStringLiteral("Registrar &Saída"), futura);
     QMenu *saida = cadastros->addMenu(QStringLiteral("&Saída"));

@@ -173,9 +173,9 @@ public:
     void TrocarUsuario(int codigo) { usuario = TUsuario::PegarUsuario(codigo); }
 
     // A window opened from the menu: made by the factory, shown in the work area, active.
-    template <class Janela> Janela *Abrir()
+    template <class Janela, class... Argumentos> Janela *Abrir(Argumentos &&...argumentos)
     {
-        std::unique_ptr<Janela> janela = fabrica.Criar<Janela>();
+        std::unique_ptr<Janela> janela = fabrica.Criar<Janela>(std::forward<Argumentos>(argumentos)...);
         Janela *aberta = janela.get();
         // A border with the system menu only: no minimise or maximise box.
         QMdiSubWindow *moldura =
