@@ -11,7 +11,7 @@ PACOTES_BASE=(
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev qt6-multimedia-dev
     unixodbc-dev tdsodbc
     libzint-dev
-    libcurl4-openssl-dev
+    libcurl4-openssl-dev libxlsxwriter-dev
 )
 # What the tests need besides: a PostgreSQL server of their own (and its ODBC driver, which
 # checks the row counts of Qt's ODBC path), a spreadsheet program that opens the exported
