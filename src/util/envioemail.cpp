@@ -1,6 +1,7 @@
 #include "util/envioemail.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -198,10 +200,11 @@ void TEnvioEmail::Enviar(const QString &senha) const
     const QUrl endereco = urlServidor(Dados);
 
     iniciarBiblioteca();
+    // Declared before the handle, which may still write to it while it closes the connection.
+    char detalhe[CURL_ERROR_SIZE] = {};
     CurlPtr curl(curl_easy_init());
     if (!curl)
         GerarErro(QStringLiteral("Não foi possível enviar o e-mail: falha ao iniciar a biblioteca de transferência."));
-    char detalhe[CURL_ERROR_SIZE] = {};
     CURL *c = curl.get();
     // The trace stays off whatever the environment says: it would print the login exchange.
     curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
