@@ -2,6 +2,7 @@
 
 #include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
+#include "util/envioemail.h"
 
 TArquivoIni TConfiguracao::Arquivo()
 {
@@ -63,6 +64,32 @@ void TConfiguracao::GravarGeometriaJanela(const QString &janela, const QRect &ge
                               .arg(geometria.y())
                               .arg(geometria.width())
                               .arg(geometria.height()));
+}
+
+TDadosEmail TConfiguracao::Email()
+{
+    const TArquivoIni ini = Arquivo();
+    const QString secao = QStringLiteral("EMAIL");
+    TDadosEmail dados;
+    dados.Servidor = ini.LerTexto(secao, QStringLiteral("Servidor"), QString());
+    dados.Porta = ini.LerInteiro(secao, QStringLiteral("Porta"), TEnvioEmail::PortaPadrao);
+    dados.Usuario = ini.LerTexto(secao, QStringLiteral("Usuario"), QString());
+    dados.Remetente = ini.LerTexto(secao, QStringLiteral("Remetente"), QString());
+    dados.Destinatarios = ini.LerTexto(secao, QStringLiteral("Destinatarios"), QString());
+    dados.Assunto = ini.LerTexto(secao, QStringLiteral("Assunto"), QString());
+    return dados;
+}
+
+void TConfiguracao::GravarEmail(const TDadosEmail &dados)
+{
+    const TArquivoIni ini = Arquivo();
+    const QString secao = QStringLiteral("EMAIL");
+    ini.GravarTexto(secao, QStringLiteral("Servidor"), dados.Servidor);
+    ini.GravarInteiro(secao, QStringLiteral("Porta"), dados.Porta);
+    ini.GravarTexto(secao, QStringLiteral("Usuario"), dados.Usuario);
+    ini.GravarTexto(secao, QStringLiteral("Remetente"), dados.Remetente);
+    ini.GravarTexto(secao, QStringLiteral("Destinatarios"), dados.Destinatarios);
+    ini.GravarTexto(secao, QStringLiteral("Assunto"), dados.Assunto);
 }
 
 void TConfiguracao::LigarAoLog()

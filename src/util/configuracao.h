@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+struct TDadosEmail;
+
 // The workstation configuration file VexoWMS.ini of the program directory and its keys.
 class TConfiguracao
 {
@@ -30,4 +32,8 @@ public:
     // "x,y,width,height"; an empty rectangle when never saved or unreadable.
     static QRect GeometriaJanela(const QString &janela);
     static void GravarGeometriaJanela(const QString &janela, const QRect &geometria);
+    // [EMAIL] Servidor, Porta (default 25), Usuario, Remetente, Destinatarios, Assunto: how the
+    // reports go out by e-mail from this workstation. The password is never written here.
+    static TDadosEmail Email();
+    static void GravarEmail(const TDadosEmail &dados);
 };
