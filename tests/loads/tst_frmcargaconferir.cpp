@@ -196,6 +196,7 @@ private Q_SLOTS:
             << "Carga Em Conferência!\rFinalize ou Cancele a Conferência da Carga antes de iniciar o Carregamento!";
         QTest::newRow("em carregamento, ao conferir") << conferir << 4 << "Esta carga já está sendo Carregada!";
         QTest::newRow("carregada, ao conferir") << conferir << 5 << "Esta carga já foi Carregada/Finalizada!";
+        QTest::newRow("em trânsito, ao conferir") << conferir << 6 << "Esta carga já foi Carregada/Finalizada!";
         QTest::newRow("entregue, ao carregar") << carregar << 7 << "Esta carga já foi Carregada/Finalizada!";
         QTest::newRow("em conferência, ao conferir") << conferir << 2 << "";
         QTest::newRow("em carregamento, ao carregar") << carregar << 4 << "";
