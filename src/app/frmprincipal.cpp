@@ -5,6 +5,7 @@
 #include "log/errovexo.h"
 #include "loads/frmcargacadastrar.h"
 #include "loads/frmcargaconferir.h"
+#include "loads/frmcargaregistrarsaida.h"
 #include "log/loggersingleton.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -40,7 +41,9 @@ void TfrmPrincipal::montarMenu()
         });
     }
     AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), futura);
-    AdicionarEntrada(carga, QStringLiteral("Registrar &Saída"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Registrar &Saída"), [this] {
+        AbrirJanela<TfrmCargaRegistrarSaida>(QStringLiteral("TfrmCargaRegistrarSaida"), true);
+    });
     QMenu *saida = cadastros->addMenu(QStringLiteral("&Saída"));
     AdicionarEntrada(saida, QStringLiteral("&Integrar com o ERP"), [this] {
         AbrirJanela<TfrmSaidaIntegrarERP>(QStringLiteral("TfrmSaidaIntegrarERP"), true);

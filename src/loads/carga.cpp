@@ -134,7 +134,7 @@ RowSet TCarga::ListarSaidas()
 }
 
 RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
-                         QString pPlaca, QString pTransportadora, int pCdStatus)
+                         QString pPlaca, QString pTransportadora, int pCdStatus, bool pSomenteCodigos)
 {
     for (QString *texto : {&pCodigo, &pData, &pCodigoRota, &pMotorista, &pCaminhao, &pPlaca, &pTransportadora}) {
         *texto = texto->trimmed();
@@ -164,6 +164,7 @@ RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QS
         .Param(QStringLiteral("pTransportadora"), pTransportadora)
         .Param(QStringLiteral("pNomeTransportadora"), contem(pTransportadora))
         .Param(QStringLiteral("pCdStatus"), pCdStatus)
+        .Param(QStringLiteral("pPorNome"), pSomenteCodigos ? 0 : 1)
         .Param(QStringLiteral("pComData"), data.isValid() ? 1 : 0)
         .Param(QStringLiteral("pData"), (data.isValid() ? data : QDate(1900, 1, 1)).startOfDay());
     return dmPrincipal->Abrir(consulta);

@@ -55,9 +55,10 @@ public:
     RowSet ListarSaidas();
     // Loads by the search dialog's filters: blank matches every load; a code ignores the date;
     // a date (the user's format; "Data inválida!" otherwise) finds the loads whose dates hold it;
-    // driver, truck and carrier by code pattern or part of the name; status 0 for any.
+    // driver, truck and carrier by code pattern or part of the name (by code alone with
+    // pSomenteCodigos: truck 3 is not also a truck named "VW 13.180"); status 0 for any.
     static RowSet Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
-                            QString pPlaca, QString pTransportadora, int pCdStatus);
+                            QString pPlaca, QString pTransportadora, int pCdStatus, bool pSomenteCodigos = false);
     // The head of the load manifest, one row: cdCarga, cdRota, nmRota, nmTransportadora (the
     // carrier of the load's driver), nmMotorista, nmCaminhao, Placa, VolumeCarga (m³) and
     // PesoCarga (kg) as frozen when the loading ended.

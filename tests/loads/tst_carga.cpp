@@ -16,16 +16,6 @@ namespace {
 
 // Orders 100005 (customer 5, volumes 7, 7, 7) and 100006 (customer 6, volumes 7, 7) wait in
 // expedition; route 1, driver 1 and truck 1 are active, driver 3 and truck 3 inactive.
-RowSet lista(const char *coluna, const QList<qint64> &codigos, const QList<qint64> &marcados)
-{
-    RowSet rs;
-    rs.AdicionarColuna({QStringLiteral("Ativo"), QMetaType(QMetaType::Int)});
-    rs.AdicionarColuna({QString::fromLatin1(coluna), QMetaType(QMetaType::LongLong)});
-    for (const qint64 codigo : codigos)
-        rs.AdicionarLinha({marcados.contains(codigo) ? 1 : 0, codigo});
-    return rs;
-}
-
 RowSet saidas(const QList<qint64> &marcadas)
 {
     return lista("cdSaida", {100005, 100006, 100011}, marcadas);

@@ -71,4 +71,16 @@ inline QStringList instantaneo()
     return linhas;
 }
 
+// A ticked list as the load window hands it over: Ativo and the key column, one row per code,
+// ticked (1) when among marcados.
+inline RowSet lista(const char *coluna, const QList<qint64> &codigos, const QList<qint64> &marcados)
+{
+    RowSet rs;
+    rs.AdicionarColuna({QStringLiteral("Ativo"), QMetaType(QMetaType::Int)});
+    rs.AdicionarColuna({QString::fromLatin1(coluna), QMetaType(QMetaType::LongLong)});
+    for (const qint64 codigo : codigos)
+        rs.AdicionarLinha({marcados.contains(codigo) ? 1 : 0, codigo});
+    return rs;
+}
+
 } // namespace apoiosaida
