@@ -15,6 +15,7 @@
 #include "ui/converteredit.h"
 #include "ui/exportarplanilha.h"
 #include "ui/gradelista.h"
+#include "ui/listacodigos.h"
 #include "ui/proxyrowset.h"
 #include "ui/servicomensagemjanela.h"
 
@@ -593,7 +594,7 @@ void TfrmCargaCadastrar::garantirTransporteDaCarga()
         cdsMotoristas.DefinirValor(linha, QStringLiteral("nmMotorista"), motorista->Nome);
         cbbMotorista->addItem(motorista->Nome, QVariant::fromValue(qint64(motorista->Codigo)));
     }
-    cbbMotorista->setCurrentIndex(ItemDoCodigo(cbbMotorista, carga.CodigoMotorista()));
+    EscolherCodigo(cbbMotorista, carga.CodigoMotorista());
     if (ItemDoCodigo(cbbCaminhao, carga.CodigoCaminhao()) < 0 && carga.CodigoCaminhao() > 0) {
         const TCaminhao *caminhao = carga.Caminhao();
         const int linha = cdsCaminhoes.AdicionarLinha();
@@ -607,7 +608,7 @@ void TfrmCargaCadastrar::garantirTransporteDaCarga()
         cbbCaminhao->addItem(caminhao->Placa + QStringLiteral(" | ") + caminhao->Nome,
                              QVariant::fromValue(qint64(caminhao->Codigo)));
     }
-    cbbCaminhao->setCurrentIndex(ItemDoCodigo(cbbCaminhao, carga.CodigoCaminhao()));
+    EscolherCodigo(cbbCaminhao, carga.CodigoCaminhao());
     vlPreenchendo = false;
 }
 
@@ -677,47 +678,32 @@ void TfrmCargaCadastrar::carregarTransportadoras(int cdTransportadora)
 {
     cdsTransportadoras = TTransportadora::Pesquisar(QString(), QString(), QStringLiteral("1"));
     cdsTransportadoras.Ordenar(QStringLiteral("nmTransportadora"));
-    vlPreenchendo = true;
-    cbbTransportadora->clear();
-    for (int i = 0; i < cdsTransportadoras.QuantidadeLinhas(); ++i)
-        cbbTransportadora->addItem(cdsTransportadoras.Texto(i, QStringLiteral("nmTransportadora")),
-                                   QVariant::fromValue(cdsTransportadoras.Inteiro(i, QStringLiteral("cdTransportadora"))));
-    const int item = ItemDoCodigo(cbbTransportadora, cdTransportadora);
-    cbbTransportadora->setCurrentIndex(item >= 0 ? item : (cbbTransportadora->count() > 0 ? 0 : -1));
-    vlPreenchendo = false;
+    PreencherListaCodigos(cbbTransportadora, cdsTransportadoras, QStringLiteral("cdTransportadora"),
+                          [](const RowSet &linhas, int linha) { return linhas.Texto(linha, QStringLiteral("nmTransportadora")); });
+    EscolherCodigo(cbbTransportadora, cdTransportadora);
     carregarMotoristasECaminhoes(0, 0);
 }
 
 void TfrmCargaCadastrar::carregarMotoristasECaminhoes(int cdMotorista, int cdCaminhao)
 {
-    const QString transportadora = cbbTransportadora->currentIndex() >= 0
-                                       ? QString::number(cbbTransportadora->currentData().toLongLong())
-                                       : QString();
-    vlPreenchendo = true;
-    cbbMotorista->clear();
-    cbbCaminhao->clear();
-    if (transportadora.isEmpty()) {
-        cdsMotoristas = RowSet();
-        cdsCaminhoes = RowSet();
-    } else {
-        cdsMotoristas = TMotorista::Pesquisar(QString(), QString(), QString(), QStringLiteral("1"), transportadora);
+    const qint64 transportadora = CodigoEscolhido(cbbTransportadora);
+    cdsMotoristas = RowSet();
+    cdsCaminhoes = RowSet();
+    if (transportadora > 0) {
+        const QString codigo = QString::number(transportadora);
+        cdsMotoristas = TMotorista::Pesquisar(QString(), QString(), QString(), QStringLiteral("1"), codigo);
         cdsMotoristas.Ordenar(QStringLiteral("nmMotorista"));
-        for (int i = 0; i < cdsMotoristas.QuantidadeLinhas(); ++i)
-            cbbMotorista->addItem(cdsMotoristas.Texto(i, QStringLiteral("nmMotorista")),
-                                  QVariant::fromValue(cdsMotoristas.Inteiro(i, QStringLiteral("cdMotorista"))));
-        cdsCaminhoes = TCaminhao::Pesquisar(QString(), QString(), QString(), QStringLiteral("1"), transportadora);
+        cdsCaminhoes = TCaminhao::Pesquisar(QString(), QString(), QString(), QStringLiteral("1"), codigo);
         cdsCaminhoes.Ordenar(QStringLiteral("Placa;nmCaminhao"));
-        for (int i = 0; i < cdsCaminhoes.QuantidadeLinhas(); ++i)
-            cbbCaminhao->addItem(cdsCaminhoes.Texto(i, QStringLiteral("Placa")) + QStringLiteral(" | ")
-                                     + cdsCaminhoes.Texto(i, QStringLiteral("nmCaminhao")),
-                                 QVariant::fromValue(cdsCaminhoes.Inteiro(i, QStringLiteral("cdCaminhao"))));
     }
+    PreencherListaCodigos(cbbMotorista, cdsMotoristas, QStringLiteral("cdMotorista"),
+                          [](const RowSet &linhas, int linha) { return linhas.Texto(linha, QStringLiteral("nmMotorista")); });
+    PreencherListaCodigos(cbbCaminhao, cdsCaminhoes, QStringLiteral("cdCaminhao"), [](const RowSet &linhas, int linha) {
+        return linhas.Texto(linha, QStringLiteral("Placa")) + QStringLiteral(" | ") + linhas.Texto(linha, QStringLiteral("nmCaminhao"));
+    });
     // Found again by code: two drivers may share a name, and a truck is more than its plate.
-    const int motorista = ItemDoCodigo(cbbMotorista, cdMotorista);
-    cbbMotorista->setCurrentIndex(motorista >= 0 ? motorista : (cbbMotorista->count() > 0 ? 0 : -1));
-    const int caminhao = ItemDoCodigo(cbbCaminhao, cdCaminhao);
-    cbbCaminhao->setCurrentIndex(caminhao >= 0 ? caminhao : (cbbCaminhao->count() > 0 ? 0 : -1));
-    vlPreenchendo = false;
+    EscolherCodigo(cbbMotorista, cdMotorista);
+    EscolherCodigo(cbbCaminhao, cdCaminhao);
 }
 
 void TfrmCargaCadastrar::transportadoraEscolhida()
@@ -944,9 +930,9 @@ void TfrmCargaCadastrar::recarregarAposRecusa(int contextoAjuda)
 {
     // The refusal is what the user reads; a failing reload must not hide it.
     try {
-        const int transportadora = cbbTransportadora->currentIndex() < 0 ? 0 : int(cbbTransportadora->currentData().toLongLong());
-        const int motorista = cbbMotorista->currentIndex() < 0 ? 0 : int(cbbMotorista->currentData().toLongLong());
-        const int caminhao = cbbCaminhao->currentIndex() < 0 ? 0 : int(cbbCaminhao->currentData().toLongLong());
+        const int transportadora = int(CodigoEscolhido(cbbTransportadora));
+        const int motorista = int(CodigoEscolhido(cbbMotorista));
+        const int caminhao = int(CodigoEscolhido(cbbCaminhao));
         switch (contextoAjuda) {
         case 1:
             edtCodigoRota->setFocus();
