@@ -37,11 +37,6 @@ QFont FonteRelatorio(bool negrito, double pontos)
     return fonte;
 }
 
-double LarguraTextoMm(const QString &texto, bool negrito, double pontos)
-{
-    return metricas(negrito, pontos).horizontalAdvance(texto) * 25.4 / resolucaoMedida;
-}
-
 QString AjustarTexto(const QString &texto, bool negrito, double pontos, double largura)
 {
     const QFontMetricsF &m = metricas(negrito, pontos);

@@ -7,7 +7,5 @@
 // hinting, so that a text takes the same width on paper, in the PDF and on the screen; the
 // layout measures texts with it.
 QFont FonteRelatorio(bool negrito, double pontos);
-// The width of a text in that face, in millimetres.
-double LarguraTextoMm(const QString &texto, bool negrito, double pontos);
 // The text as it fits `largura` millimetres: whole, or cut with "…".
 QString AjustarTexto(const QString &texto, bool negrito, double pontos, double largura);
