@@ -15,10 +15,11 @@ PACOTES_BASE=(
 )
 # What the tests need besides: a PostgreSQL server of their own (and its ODBC driver, which
 # checks the row counts of Qt's ODBC path), a spreadsheet program that opens the exported
-# files, a bar-code reader for the printed labels, a virtual X server with the window
-# lister, on which the program itself is started as scripts/run starts it, and an SMTP
-# server that takes the e-mailed reports (with openssl for its STARTTLS certificate).
-PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools odbc-postgresql xvfb x11-utils python3-aiosmtpd openssl)
+# files, a bar-code reader for the printed labels, the PDF tools that read printed reports back
+# (pdftotext, pdftoppm), a virtual X server with the window lister, on which the program itself
+# is started as scripts/run starts it, and an SMTP server that takes the e-mailed reports (with
+# openssl for its STARTTLS certificate).
+PACOTES_TESTE=(postgresql-15 libreoffice-calc-nogui zbar-tools poppler-utils odbc-postgresql xvfb x11-utils python3-aiosmtpd openssl)
 # Node.js with npm, which runs the ZPL renderer of the label tests. Installed only when no npm
 # is there: a Node.js from elsewhere brings its own npm and refuses Debian's.
 PACOTES_NODE=(nodejs npm)

@@ -130,12 +130,16 @@ QString TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
     TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaPadrao"), senhaPadrao);
     TArquivoIni(arquivoIni).GravarTexto(QStringLiteral("SEGURANCA"), QStringLiteral("SenhaDesenvolvimento"),
                                         senhaDesenvolvimento);
-    // The report project start-up looks for: empty, a project without reports yet. One already
-    // there is kept.
+    // The report project start-up looks for: the one the program ships (the load manifest and
+    // the checking sheet). One already there is kept.
     const QString projeto = dir.filePath(QString::fromLatin1(TInicializacao::NomeProjetoRelatorio));
     if (!QFileInfo::exists(projeto)) {
+        QFile modelo(QStringLiteral(":/VexoWMS.rav"));
         QFile arquivo(projeto);
-        if (!arquivo.open(QIODevice::WriteOnly))
+        if (!modelo.open(QIODevice::ReadOnly))
+            throw ErroVexo(QStringLiteral("Projeto de relatórios ausente do programa (%1)").arg(modelo.errorString()));
+        const QByteArray conteudo = modelo.readAll();
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
             throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(projeto, arquivo.errorString()));
     }
     return credenciais;

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Creates a demonstration installation in a directory: a SQLite database with the schema
-// and the demo rows, its cntPrincipal.udl, a VexoWMS.ini and an empty report project VexoWMS.rav.
+// and the demo rows, its cntPrincipal.udl, a VexoWMS.ini and the report project VexoWMS.rav the
+// program ships.
 class TCriadorDemo
 {
 public:

@@ -7,8 +7,6 @@
 #include "log/loggersingleton.h"
 #include "util/servicomensagem.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 TInicializacao::TInicializacao(IServicoMensagem &mensagens, IRelogioSistema &relogio)
     : vlMensagens(mensagens), vlRelogio(relogio)
@@ -24,16 +22,7 @@ bool TInicializacao::ChaveExecucaoValida(const QStringList &argumentos, bool emD
 
 QString TInicializacao::LocalizarProjetoRelatorio(const QString &diretorio)
 {
-    const QDir dir(QDir::fromNativeSeparators(diretorio));
-    const QString nome = QString::fromLatin1(NomeProjetoRelatorio);
-    // Any file of that name is the project, an empty one too; a folder of that name is not.
-    const QString aoLado = dir.filePath(nome);
-    if (QFileInfo(aoLado).isFile())
-        return aoLado;
-    const QString comum = QDir::cleanPath(dir.filePath(QStringLiteral("../../../Comum/") + nome));
-    if (QFileInfo(comum).isFile())
-        return comum;
-    return {};
+    return ::LocalizarProjetoRelatorio(diretorio);
 }
 
 bool TInicializacao::conectar()

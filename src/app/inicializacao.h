@@ -36,7 +36,7 @@ public:
     // (exactly, letter case included); a development run skips the check.
     static bool ChaveExecucaoValida(const QStringList &argumentos, bool emDepuracao);
     // VexoWMS.rav of the program directory, else the shared Comum folder of a development
-    // tree three levels up; empty when neither is a file.
+    // tree three levels up; empty when neither is a file (::LocalizarProjetoRelatorio).
     static QString LocalizarProjetoRelatorio(const QString &diretorio);
 
 private:

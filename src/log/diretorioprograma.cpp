@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString &diretorioDefinido()
@@ -44,4 +45,17 @@ QString ArquivoDoPrograma(const QString &nome)
             return dir + arquivo;
     }
     return dir + nome;
+}
+
+QString LocalizarProjetoRelatorio(const QString &diretorio)
+{
+    const QDir dir(QDir::fromNativeSeparators(diretorio));
+    const QString nome = QStringLiteral("VexoWMS.rav");
+    const QString aoLado = dir.filePath(nome);
+    if (QFileInfo(aoLado).isFile())
+        return aoLado;
+    const QString comum = QDir::cleanPath(dir.filePath(QStringLiteral("../../../Comum/") + nome));
+    if (QFileInfo(comum).isFile())
+        return comum;
+    return {};
 }

@@ -12,3 +12,8 @@ void DefinirDiretorioPrograma(const QString &diretorio);
 // files come from Windows workstations: "CntPrincipal.Udl" is cntPrincipal.udl). When no
 // file matches, the path with the name as given.
 QString ArquivoDoPrograma(const QString &nome);
+
+// The report project VexoWMS.rav of a program directory, else the one of the shared Comum folder
+// of a development tree three levels up; empty when neither is a file (a folder of that name is
+// not the project; an empty file is a project without reports).
+QString LocalizarProjetoRelatorio(const QString &diretorio);

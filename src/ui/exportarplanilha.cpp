@@ -52,14 +52,14 @@ QString numero(const QVariant &valor)
     }
 }
 
-QString celula(const ColunaRowSet &coluna, const QVariant &valor)
+QString celula(const QMetaType &tipo, const QString &formato, const QVariant &valor)
 {
     static const QString fim = QStringLiteral("</ss:Data></ss:Cell>");
     static const QString abreNumero = QStringLiteral("<ss:Cell ss:StyleID=\"Numero\"><ss:Data ss:Type=\"Number\">");
     static const QString abreData = QStringLiteral("<ss:Cell ss:StyleID=\"Data\"><ss:Data ss:Type=\"DateTime\">");
     static const QString abreTexto = QStringLiteral("<ss:Cell><ss:Data ss:Type=\"String\">");
 
-    switch (coluna.tipo.id()) {
+    switch (tipo.id()) {
     case QMetaType::Short:
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -82,7 +82,7 @@ QString celula(const ColunaRowSet &coluna, const QVariant &valor)
     case QMetaType::QDateTime:
         return abreData + valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + fim;
     default:
-        return abreTexto + xml(RowSetModel::FormatarValor(valor, coluna.formato)) + fim;
+        return abreTexto + xml(RowSetModel::FormatarValor(valor, formato)) + fim;
     }
 }
 
@@ -91,6 +91,22 @@ QString celula(const ColunaRowSet &coluna, const QVariant &valor)
 QStringList DocumentoPlanilha(const TProxyRowSet &grade)
 {
     const RowSet &linhas = grade.Modelo()->rowSet();
+    if (linhas.QuantidadeColunas() == 0)
+        return DocumentoPlanilha(QList<TFolhaPlanilha>());
+    TFolhaPlanilha folha{TituloAplicacao(), linhas, {}, {}};
+    for (int i = 0; i < linhas.QuantidadeColunas(); ++i) {
+        if (exportada(linhas.Coluna(i)))
+            folha.colunas.append({i, linhas.Coluna(i).rotulo, linhas.Coluna(i).formato});
+    }
+    // The rows shown, in their order: the row set may hold rows the filter hides.
+    folha.ordem.reserve(grade.rowCount());
+    for (int mostrada = 0; mostrada < grade.rowCount(); ++mostrada)
+        folha.ordem.append(grade.LinhaDoRowSet(mostrada));
+    return DocumentoPlanilha(QList<TFolhaPlanilha>{folha});
+}
+
+QStringList DocumentoPlanilha(const QList<TFolhaPlanilha> &folhas)
+{
     QStringList doc{
         QStringLiteral("<?xml version=\"1.0\"?>"),
         QStringLiteral("<ss:Workbook"),
@@ -103,25 +119,18 @@ QStringList DocumentoPlanilha(const TProxyRowSet &grade)
         QStringLiteral("<ss:Style ss:ID=\"Data\"><ss:NumberFormat ss:Format=\"General Date\"/></ss:Style>"),
         QStringLiteral("</ss:Styles>"),
     };
-    if (linhas.QuantidadeColunas() > 0) {
-        QList<int> colunas;
-        for (int i = 0; i < linhas.QuantidadeColunas(); ++i) {
-            if (exportada(linhas.Coluna(i)))
-                colunas.append(i);
-        }
-        doc << QStringLiteral("<ss:Worksheet ss:Name=\"") + xml(TituloAplicacao()) + QStringLiteral("\">")
+    for (const TFolhaPlanilha &folha : folhas) {
+        doc << QStringLiteral("<ss:Worksheet ss:Name=\"") + xml(folha.nome) + QStringLiteral("\">")
             << QStringLiteral("<ss:Table>") << QStringLiteral("<ss:Row>");
-        for (const int i : colunas) {
-            doc << QStringLiteral("<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">") + xml(linhas.Coluna(i).rotulo)
+        for (const TColunaPlanilha &coluna : folha.colunas) {
+            doc << QStringLiteral("<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">") + xml(coluna.titulo)
                        + QStringLiteral("</ss:Data></ss:Cell>");
         }
         doc << QStringLiteral("</ss:Row>");
-        // The rows shown, in their order: the row set may hold rows the filter hides.
-        for (int mostrada = 0; mostrada < grade.rowCount(); ++mostrada) {
-            const int linha = grade.LinhaDoRowSet(mostrada);
+        for (const int linha : folha.ordem) {
             doc << QStringLiteral("<ss:Row>");
-            for (const int i : colunas)
-                doc << celula(linhas.Coluna(i), linhas.Valor(linha, i));
+            for (const TColunaPlanilha &coluna : folha.colunas)
+                doc << celula(folha.linhas.Coluna(coluna.coluna).tipo, coluna.formato, folha.linhas.Valor(linha, coluna.coluna));
             doc << QStringLiteral("</ss:Row>");
         }
         doc << QStringLiteral("</ss:Table>") << QStringLiteral("</ss:Worksheet>");

@@ -3,21 +3,30 @@
 #include "access/historico.h"
 #include "access/parametro.h"
 #include "access/usuario.h"
+#include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "log/padrao.h"
 #include "ui/autorizador.h"
 #include "ui/fabricajanelas.h"
 #include "ui/frmaguarde.h"
 #include "ui/janelaprincipal.h"
+#include "ui/relatorio/dadosrelatorio.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
+#include "ui/relatorio/layoutrelatorio.h"
+#include "ui/relatorio/pintorrelatorio.h"
+#include "ui/relatorio/projetorelatorio.h"
+#include "ui/relatorio/servicoimpressao.h"
 #include "ui/servicomensagemjanela.h"
 #include "util/configuracao.h"
 #include "util/versao.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSysInfo>
 
@@ -213,6 +222,44 @@ void TfrmPadrao::FecharAguarde()
         vlFocoAntesAguarde->setFocus(Qt::OtherFocusReason);
     vlAtivaAntesAguarde.clear();
     vlFocoAntesAguarde.clear();
+}
+
+void TfrmPadrao::ExecutarRelatorio(const QString &pNomeRelatorio, const TDadosRelatorio &pDados, TDestinoRelatorio pDestino,
+                                   const QString &pArquivo)
+{
+    if (pDestino == TDestinoRelatorio::ArquivoPdf && pArquivo.isEmpty())
+        GerarErro(QStringLiteral("Informe o arquivo PDF do relatório %1.").arg(pNomeRelatorio));
+    const TProjetoRelatorio projeto = TProjetoRelatorio::Abrir(LocalizarProjetoRelatorio(vgPath));
+    TDescricaoRelatorio descricao = projeto.Relatorio(pNomeRelatorio);
+    const QString usuario = vgUsuario ? QStringLiteral("%1 - %2").arg(vgUsuario->Codigo).arg(vgUsuario->Nome) : QString();
+    const QList<QPair<QString, QString>> parametros{
+        {QStringLiteral("Modulo"), NomeAplicacao()}, {QStringLiteral("Versao"), VersaoExe()}, {QStringLiteral("Usuario"), usuario}};
+    for (const auto &[nome, valor] : parametros) {
+        descricao.DefinirVariavel(nome, valor);
+        // The common footer shows the project's parameters.
+        descricao.DefinirVariavel(QLatin1Char('v') + nome, valor);
+    }
+    RegistrarInformacao(QStringLiteral("Executando relatório %1.").arg(pNomeRelatorio));
+    auto relatorio = std::make_unique<TLayoutRelatorio>(std::move(descricao), pDados);
+    // Laid out now: data that do not fit the report fail before any window, page or file.
+    relatorio->Paginas();
+    switch (pDestino) {
+    case TDestinoRelatorio::Visualizacao:
+        TfrmVisualizarRelatorio::Abrir(std::move(relatorio),
+                                       TContextoExportacao{windowTitle(), QDir(vgPath).filePath(QStringLiteral("Relatorio")),
+                                                           QString(), nullptr},
+                                       TServicosRelatorio{Mensagens(), Arquivos(), ImpressaoDaAplicacao()},
+                                       dynamic_cast<QWidget *>(&vlFabrica.Principal()));
+        break;
+    case TDestinoRelatorio::Impressora: {
+        QPrinter impressora(QPrinter::HighResolution);
+        TPintorRelatorio::Imprimir(*relatorio, impressora);
+        break;
+    }
+    case TDestinoRelatorio::ArquivoPdf:
+        TPintorRelatorio::GravarPdf(*relatorio, pArquivo);
+        break;
+    }
 }
 
 QString TfrmPadrao::LerParametro(const QString &pNome)

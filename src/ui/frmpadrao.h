@@ -3,6 +3,7 @@
 #include "ui/atalhos.h"
 #include "ui/limiteerros.h"
 #include "ui/previateclado.h"
+#include "ui/relatorio/destinorelatorio.h"
 
 #include <QDialog>
 #include <QHash>
@@ -20,6 +21,7 @@ class IServicoUrl;
 class QLineEdit;
 class QPushButton;
 class TContextoJanela;
+class TDadosRelatorio;
 class TFabricaJanelas;
 class THistorico;
 class TImpressora;
@@ -122,9 +124,14 @@ protected:
     private:
         TfrmPadrao &vlJanela;
     };
-    // A report of the main window's report project, with the parameters Modulo, Versao and
-    // Usuario. Built with the report engine.
-    void ExecutarRelatorio(const QString &pNomeRelatorio, bool pPreview, bool pPdf, const QString &pArquivo);
+    // A report of the report project VexoWMS.rav of the program directory, reading the data
+    // sets given, sent to the preview, straight to the default printer, or into the PDF file
+    // pArquivo. The report's parameters Modulo ("Expedicao"), Versao (the program's version) and
+    // Usuario (the session user's code + " - " + name) are set, and its footer shows them. A
+    // missing project, an unknown report or data that do not match it raise ErroVexo before
+    // anything is printed.
+    void ExecutarRelatorio(const QString &pNomeRelatorio, const TDadosRelatorio &pDados, TDestinoRelatorio pDestino,
+                           const QString &pArquivo = QString());
     QString LerParametro(const QString &pNome);
     // The supervisor dialog: the user it validated, or none when it was cancelled.
     std::unique_ptr<TUsuario> SolicitarAutorizacao();

@@ -1,0 +1,9 @@
+#include "ui/relatorio/exportadorplanilhaxml.h"
+
+#include "ui/exportarplanilha.h"
+#include "ui/relatorio/tabelasrelatorio.h"
+
+void TExportadorPlanilhaXml::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
+{
+    GravarPlanilha(caminho, DocumentoPlanilha(TabelasRelatorio(relatorio)));
+}

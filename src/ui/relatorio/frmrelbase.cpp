@@ -1,0 +1,79 @@
+#include "ui/relatorio/frmrelbase.h"
+
+#include "access/usuario.h"
+#include "ui/fabricajanelas.h"
+#include "ui/janelaprincipal.h"
+#include "ui/relatorio/dadosrelatorio.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
+#include "ui/relatorio/layoutrelatorio.h"
+#include "ui/relatorio/servicoimpressao.h"
+#include "ui/servicomensagemjanela.h"
+#include "util/versao.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmRelBase::TFrmRelBase(const TContextoJanela &contexto, QWidget *parent) : TfrmPadrao(contexto, parent)
+{
+    setWindowTitle(QStringLiteral("Título do Relatório"));
+    PnHeader = new QWidget(this);
+    LblForm = new QLabel(QStringLiteral("Título do Relatório"), PnHeader);
+    auto *cabecalho = new QHBoxLayout(PnHeader);
+    cabecalho->addWidget(LblForm);
+    PnHeader->hide();
+
+    Button1 = new QPushButton(QStringLiteral("Im&primir"), this);
+    Button2 = new QPushButton(QStringLiteral("&Fechar"), this);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(Button1);
+    botoes->addWidget(Button2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PnHeader);
+    layout->addStretch(1);
+    layout->addLayout(botoes);
+
+    Conectar(Button1, &QPushButton::clicked, &TFrmRelBase::MostrarRelatorio);
+    Conectar(Button2, &QPushButton::clicked, [this] { Fechar(); });
+}
+
+TFrmRelBase::~TFrmRelBase() = default;
+
+void TFrmRelBase::inicializar()
+{
+    TfrmPadrao::inicializar();
+    LblForm->setText(windowTitle());
+    DefinirVariavel(QStringLiteral("vModulo"), TituloAplicacao());
+    DefinirVariavel(QStringLiteral("vVersao"), VersaoExe());
+    DefinirVariavel(QStringLiteral("vUsuario"), vgUsuario ? vgUsuario->Nome : QString());
+}
+
+QString TFrmRelBase::PastaRelatorio() const
+{
+    return QDir(vgPath).filePath(QStringLiteral("Relatorio"));
+}
+
+TDadosRelatorio TFrmRelBase::DadosRelatorio() const
+{
+    return TDadosRelatorio{{QString::fromLatin1(TSecaoRelatorio::DadosPrincipais), CdsRelBase}};
+}
+
+std::unique_ptr<TLayoutRelatorio> TFrmRelBase::PrepararRelatorio() const
+{
+    auto relatorio = std::make_unique<TLayoutRelatorio>(Relatorio, DadosRelatorio());
+    // Laid out now: a fault of the template shows before any preview.
+    relatorio->Paginas();
+    return relatorio;
+}
+
+void TFrmRelBase::MostrarRelatorio()
+{
+    RegistrarInformacao(QStringLiteral("Gerando relatório %1.").arg(windowTitle()));
+    TContextoExportacao contexto{windowTitle(), PastaRelatorio(), QString::fromLatin1(TextoEmail), nullptr};
+    vlVisualizacao = TfrmVisualizarRelatorio::Abrir(PrepararRelatorio(), contexto,
+                                                    TServicosRelatorio{Mensagens(), Arquivos(), ImpressaoDaAplicacao()},
+                                                    dynamic_cast<QWidget *>(&Fabrica().Principal()));
+}

@@ -1,0 +1,238 @@
+#include "dadosrotas.h"
+#include "log/errovexo.h"
+#include "ui/relatorio/dadosrelatorio.h"
+#include "ui/relatorio/layoutrelatorio.h"
+
+#include <QRegularExpression>
+
+using namespace apoio;
+
+Q_DECLARE_METATYPE(QList<QList<int>>)
+
+namespace {
+
+// What a page shows of the report: the groups whose header it holds, the orders of its detail
+// lines (the texts of the "Saída" column, the first 25 mm from the left margin), and all its
+// texts.
+struct Conteudo
+{
+    QList<int> grupos;
+    QList<int> saidas;
+    QStringList textos;
+};
+
+Conteudo conteudo(const TPaginaRelatorio &pagina)
+{
+    static const QRegularExpression saida(QStringLiteral("^[123]\\d{3}$"));
+    Conteudo c;
+    for (const TItemPagina &item : pagina.itens) {
+        if (item.tipo != TItemPagina::Tipo::Texto)
+            continue;
+        c.textos.append(item.texto);
+        if (item.grupo >= 0 && !c.grupos.contains(item.grupo))
+            c.grupos.append(item.grupo);
+        else if (item.grupo < 0 && item.retangulo.right() <= 10 + 25 && saida.match(item.texto).hasMatch())
+            c.saidas.append(item.texto.toInt());
+    }
+    return c;
+}
+
+QList<int> saidasDaRota(int rota, int porRota)
+{
+    QList<int> saidas;
+    for (int n = 1; n <= porRota; ++n)
+        saidas.append(rota * 1000 + n);
+    return saidas;
+}
+
+const TItemPagina *itemComTexto(const TPaginaRelatorio &pagina, const QString &texto)
+{
+    for (const TItemPagina &item : pagina.itens) {
+        if (item.tipo == TItemPagina::Tipo::Texto && item.texto == texto)
+            return &item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The layout model: pages of positioned items from a description and its rows, laid out again
+// when a group is folded or unfolded.
+class TstLayoutRelatorio : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Three routes of 40 orders. A page holds 52 lines of 8 points under the column header, so
+    // all open the routes take three pages: routes 1 and 2 begin on the first, route 3 on the
+    // second. Folded, the three route lines share one page and no order is printed.
+    void gruposDobradosEAbertos_data()
+    {
+        QTest::addColumn<QString>("drillDown");
+        QTest::addColumn<QList<int>>("abrir");
+        QTest::addColumn<QList<QList<int>>>("gruposPorPagina");
+        QTest::addColumn<QList<int>>("rotasImpressas");
+        QTest::newRow("vDrillDown 0: todos dobrados") << "0" << QList<int>{} << QList<QList<int>>{{0, 1, 2}} << QList<int>{};
+        QTest::newRow("vDrillDown 1: todos abertos") << "1" << QList<int>{} << QList<QList<int>>{{0, 1}, {2}, {}}
+                                                     << QList<int>{1, 2, 3};
+        QTest::newRow("vazio: dobrados") << "" << QList<int>{} << QList<QList<int>>{{0, 1, 2}} << QList<int>{};
+        QTest::newRow("dobrados, a rota 2 aberta") << "0" << QList<int>{1} << QList<QList<int>>{{0, 1, 2}} << QList<int>{2};
+        QTest::newRow("abertos, a rota 1 dobrada") << "1" << QList<int>{0} << QList<QList<int>>{{0, 1, 2}, {}}
+                                                   << QList<int>{2, 3};
+    }
+
+    void gruposDobradosEAbertos()
+    {
+        QFETCH(QString, drillDown);
+        QFETCH(QList<int>, abrir);
+        QFETCH(QList<QList<int>>, gruposPorPagina);
+        QFETCH(QList<int>, rotasImpressas);
+        TDescricaoRelatorio descricao = DescricaoRotas();
+        descricao.DefinirVariavel(QStringLiteral("vDrillDown"), drillDown);
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), SaidasPorRota(40)}});
+        QCOMPARE(relatorio.QuantidadeGrupos(), 3);
+        for (const int grupo : abrir)
+            relatorio.AlternarGrupo(grupo);
+
+        const QList<TPaginaRelatorio> &paginas = relatorio.Paginas();
+        QList<QList<int>> grupos;
+        QList<int> saidas;
+        for (int p = 0; p < paginas.size(); ++p) {
+            const Conteudo c = conteudo(paginas.at(p));
+            grupos.append(c.grupos);
+            saidas.append(c.saidas);
+            // The common frame and the column header on every page.
+            QVERIFY(c.textos.contains(QStringLiteral("Pág: %1").arg(p + 1)));
+            QVERIFY(c.textos.contains(QStringLiteral("Saídas por Rota")));
+            QVERIFY(c.textos.contains(QStringLiteral("Peso (kg)")));
+        }
+        QCOMPARE(grupos, gruposPorPagina);
+        // The orders of the open routes, each once, in order; none of a folded route.
+        QList<int> esperadas;
+        for (const int rota : rotasImpressas)
+            esperadas.append(saidasDaRota(rota, 40));
+        QCOMPARE(saidas, esperadas);
+        // The sign before a route says what a click does.
+        for (int grupo = 0; grupo < 3; ++grupo) {
+            const QString sinal = relatorio.Dobrado(grupo) ? QStringLiteral("+") : QStringLiteral("\u2212");
+            QVERIFY(std::any_of(paginas.cbegin(), paginas.cend(), [&](const TPaginaRelatorio &pagina) {
+                return std::any_of(pagina.itens.cbegin(), pagina.itens.cend(),
+                                   [&](const TItemPagina &item) { return item.grupo == grupo && item.texto == sinal; });
+            }));
+        }
+    }
+
+    // A route's footer sums its orders (1 + 2 + ... + 40 volumes, each weight a quarter over),
+    // and the rule paints the weights above the truck's capacity red and bold, decided by the
+    // row's values: only on route 2, whose truck holds 10 kg.
+    void somasERegraDeCor()
+    {
+        TDescricaoRelatorio descricao = DescricaoRotas();
+        descricao.DefinirVariavel(QStringLiteral("vDrillDown"), QStringLiteral("1"));
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), SaidasPorRota(40)}});
+        QStringList textos;
+        QMap<QString, const TItemPagina *> pesos;
+        for (const TPaginaRelatorio &pagina : relatorio.Paginas()) {
+            for (const TItemPagina &item : pagina.itens) {
+                textos.append(item.texto);
+                if (item.texto.endsWith(QStringLiteral(",25")))
+                    pesos.insert(item.texto, &item);
+            }
+        }
+        QVERIFY(textos.contains(QStringLiteral("Total da rota Sul")));
+        QCOMPARE(textos.count(QStringLiteral("820")), 3);
+        QCOMPARE(textos.count(QStringLiteral("830,00")), 3);
+        QVERIFY(textos.contains(QStringLiteral("Total geral")));
+        QVERIFY(textos.contains(QStringLiteral("2460")));
+        QVERIFY(textos.contains(QStringLiteral("2.490,00")));
+
+        // Route 1 and 3 weights stay black; route 2 above 10 kg is red.
+        const QList<TPaginaRelatorio> &paginas = relatorio.Paginas();
+        auto estiloDoPeso = [&](int saida) -> TEstiloTexto {
+            for (const TPaginaRelatorio &pagina : paginas) {
+                for (int i = 0; i + 3 < pagina.itens.size(); ++i) {
+                    if (pagina.itens.at(i).texto == QString::number(saida))
+                        return pagina.itens.at(i + 3).estilo;
+                }
+            }
+            return {};
+        };
+        QCOMPARE(estiloDoPeso(1011).cor, QColor(Qt::black));
+        QCOMPARE(estiloDoPeso(2009).cor, QColor(Qt::black));
+        QCOMPARE(estiloDoPeso(2010).cor, QColor(Qt::red));
+        QVERIFY(estiloDoPeso(2010).negrito);
+        QCOMPARE(estiloDoPeso(3040).cor, QColor(Qt::black));
+    }
+
+    // A text too long for its field is cut so that it never runs into the next one.
+    void textoLongoCabeNoCampo()
+    {
+        RowSet linhas = SaidasPorRota(1);
+        linhas.DefinirValor(0, QStringLiteral("nmCliente"), QStringLiteral("Supermercado ").repeated(20));
+        TDescricaoRelatorio descricao = DescricaoRotas();
+        descricao.DefinirVariavel(QStringLiteral("vDrillDown"), QStringLiteral("1"));
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), linhas}});
+        const TPaginaRelatorio &pagina = relatorio.Paginas().first();
+        const auto cortado = std::find_if(pagina.itens.cbegin(), pagina.itens.cend(),
+                                          [](const TItemPagina &item) { return item.texto.startsWith(QStringLiteral("Supermercado")); });
+        QVERIFY(cortado != pagina.itens.cend());
+        QVERIFY(cortado->texto.endsWith(QStringLiteral("…")));
+        QVERIFY(cortado->retangulo.right() <= 10 + 25 + 105 + 0.01);
+    }
+
+    // Several data sets: header lines from a one-row set, then each section with its own rows;
+    // a data set or a column the description names and the data lack is refused by name.
+    void variosConjuntosDeDados()
+    {
+        TDescricaoRelatorio d;
+        d.nome = QStringLiteral("Carga");
+        d.titulo = QStringLiteral("Manifesto de Carga");
+        d.dadosCabecalho = QStringLiteral("Carga");
+        d.cabecalho = {TLinhaRelatorio{{texto("Placa:", 15, true), campo("Placa", "", 30)}}};
+        TSecaoRelatorio clientes;
+        clientes.dados = QStringLiteral("Clientes");
+        clientes.colunas = {campo("nmCliente", "Cliente", 100)};
+        TSecaoRelatorio saidas;
+        saidas.dados = QStringLiteral("Saidas");
+        saidas.ordem = QStringLiteral("cdSaida");
+        saidas.colunas = {campo("cdSaida", "Saída", 30, Qt::AlignRight)};
+        d.secoes = {clientes, saidas};
+
+        RowSet carga;
+        carga.AdicionarColuna(coluna("Placa", QMetaType::QString));
+        carga.AdicionarLinha({QStringLiteral("ABC1D23")});
+        RowSet cli;
+        cli.AdicionarColuna(coluna("nmCliente", QMetaType::QString));
+        cli.AdicionarLinha({QStringLiteral("Última parada")});
+        cli.AdicionarLinha({QStringLiteral("Primeira parada")});
+        RowSet sai;
+        sai.AdicionarColuna(coluna("cdSaida", QMetaType::Int));
+        for (const int codigo : {30, 10, 20})
+            sai.AdicionarLinha({codigo});
+
+        TLayoutRelatorio relatorio(d, TDadosRelatorio{{QStringLiteral("carga"), carga}, {QStringLiteral("CLIENTES"), cli},
+                                                      {QStringLiteral("Saidas"), sai}});
+        QStringList textos = conteudo(relatorio.Paginas().first()).textos;
+        textos = textos.mid(textos.indexOf(QStringLiteral("Placa:")));
+        QCOMPARE(textos.mid(0, 11), (QStringList{"Placa:", "ABC1D23", "Cliente", "Última parada", "Primeira parada", "Saída",
+                                                 "10", "20", "30", "Data: " + relatorio.Momento().toString("dd/MM/yyyy HH:mm:ss"),
+                                                 "Pág: 1"}));
+
+        const auto mensagem = [&](const TDadosRelatorio &dados) {
+            try {
+                TLayoutRelatorio(d, dados);
+            } catch (const ErroVexo &erro) {
+                return erro.Mensagem();
+            }
+            return QString();
+        };
+        QCOMPARE(mensagem(TDadosRelatorio{{QStringLiteral("Carga"), carga}, {QStringLiteral("Clientes"), cli}}),
+                 QStringLiteral("[TLayoutRelatorio] O relatório Carga lê o conjunto de dados Saidas, que não foi informado."));
+        QCOMPARE(mensagem(TDadosRelatorio{{QStringLiteral("Carga"), cli}, {QStringLiteral("Clientes"), cli},
+                                          {QStringLiteral("Saidas"), sai}}),
+                 QStringLiteral("[TLayoutRelatorio] O relatório Carga lê a coluna Placa, que o conjunto de dados Carga não tem."));
+    }
+};
+
+VEXO_TESTE_JANELA(TstLayoutRelatorio)
+#include "tst_layoutrelatorio.moc"
