@@ -4,16 +4,23 @@
 
 #include <QLocale>
 
+int AnoDeDoisDigitos(int ano)
+{
+    return ano < 50 ? 2000 + ano : 1900 + ano;
+}
+
 QDate ConverterData(const QString &texto, const QString &nome)
 {
     const QString t = texto.trimmed();
     QDate data;
     const QStringList partes = t.split(QLatin1Char('/'));
     if (partes.size() == 3 && partes.at(2).size() == 2) {
-        // A two-digit year falls within fifty years of 2000 ("24" is 2024, "99" is 1999).
-        data = QDate::fromString(t, QStringLiteral("d/M/yy"));
-        if (data.isValid() && data.year() < 1950)
-            data = data.addYears(100);
+        // Read as numbers, not through a 19xx date: 29/02/00 is a day of 2000, not an
+        // impossible day of 1900.
+        bool dia = false, mes = false, ano = false;
+        const int d = partes.at(0).toInt(&dia), m = partes.at(1).toInt(&mes), a = partes.at(2).toInt(&ano);
+        if (dia && mes && ano && partes.at(0).size() <= 2 && partes.at(1).size() <= 2)
+            data = QDate(AnoDeDoisDigitos(a), m, d);
     } else if (partes.size() == 3 && partes.at(2).size() == 4) {
         data = QLocale().toDate(t, QLocale::ShortFormat);
         if (!data.isValid())

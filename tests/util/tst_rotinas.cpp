@@ -262,6 +262,8 @@ private Q_SLOTS:
         QTest::newRow("máscara vazia") << "  /  /    ";
         QTest::newRow("dia 32") << "32/01/2024";
         QTest::newRow("mês 13") << "10/13/2024";
+        QTest::newRow("mês 13, ano de dois dígitos") << "10/13/24";
+        QTest::newRow("29 de fevereiro de 2023") << "29/02/23";
         QTest::newRow("29 de fevereiro em ano comum") << "29/02/2023";
         QTest::newRow("texto") << "ontem";
     }
@@ -275,6 +277,26 @@ private Q_SLOTS:
         } catch (const ErroVexo &erro) {
             QCOMPARE(erro.Mensagem(), QStringLiteral("Data Inicial inválida!"));
         }
+    }
+
+    // Two-digit years fall within fifty years of 2000, the leap day of 2000 included.
+    void anoDeDoisDigitos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QDate>("data");
+        QTest::newRow("00") << "01/01/00" << QDate(2000, 1, 1);
+        QTest::newRow("29 de fevereiro de 2000") << "29/02/00" << QDate(2000, 2, 29);
+        QTest::newRow("24") << "21/05/24" << QDate(2024, 5, 21);
+        QTest::newRow("49") << "31/12/49" << QDate(2049, 12, 31);
+        QTest::newRow("50") << "01/01/50" << QDate(1950, 1, 1);
+        QTest::newRow("99") << "31/12/99" << QDate(1999, 12, 31);
+    }
+
+    void anoDeDoisDigitos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QDate, data);
+        QCOMPARE(ConverterData(texto, QStringLiteral("Data")), data);
     }
 
     void converterDataEHora()

@@ -44,10 +44,11 @@ QByteArray TExportadorCsv::Documento(const QList<TFolhaPlanilha> &tabelas)
     return CodificarWindows1252(texto);
 }
 
-void TExportadorCsv::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
+bool TExportadorCsv::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
 {
     const QByteArray bytes = Documento(TabelasRelatorio(relatorio));
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
+    return true;
 }

@@ -15,7 +15,7 @@ public:
     QString Titulo() const override { return QStringLiteral("Texto separado por \";\" (CSV)"); }
     QString Filtro() const override { return QStringLiteral("Arquivo CSV|*.csv"); }
     QString Extensao() const override { return QStringLiteral("csv"); }
-    void Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
+    bool Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
 
     static QByteArray Documento(const QList<TFolhaPlanilha> &tabelas);
 };

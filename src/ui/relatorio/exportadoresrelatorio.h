@@ -6,7 +6,6 @@
 #include <memory>
 
 // The exports the preview offers, in the order of its menu. This is the one place where an
-// export joins the preview: the .xlsx spreadsheet and the e-mail are added to this list as
-// IExportadorRelatorio of their own (the e-mail with no file filter, so that the preview asks
-// for no file and hands it the context's message text).
+// export joins the preview (the e-mail has no file filter: the preview asks for no file and
+// hands it the context's message text).
 QList<std::shared_ptr<IExportadorRelatorio>> ExportadoresRelatorio();

@@ -210,10 +210,11 @@ QString TExportadorHtml::Documento(const TLayoutRelatorio &relatorio)
     return Pagina(relatorio).Escrever();
 }
 
-void TExportadorHtml::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
+bool TExportadorHtml::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
 {
     const QByteArray bytes = Documento(relatorio).toUtf8();
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(caminho, arquivo.errorString()));
+    return true;
 }

@@ -12,7 +12,7 @@ public:
     QString Titulo() const override { return QStringLiteral("Página web (HTML)"); }
     QString Filtro() const override { return QStringLiteral("Página web|*.html"); }
     QString Extensao() const override { return QStringLiteral("html"); }
-    void Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
+    bool Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
 
     static QString Documento(const TLayoutRelatorio &relatorio);
 };

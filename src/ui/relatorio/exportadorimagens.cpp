@@ -22,7 +22,7 @@ QString TExportadorImagens::Extensao() const
     return vlFormato == Formato::Png ? QStringLiteral("png") : QStringLiteral("jpg");
 }
 
-void TExportadorImagens::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
+bool TExportadorImagens::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
 {
     const QFileInfo arquivo(caminho);
     const QString extensao = arquivo.suffix().isEmpty() ? Extensao() : arquivo.suffix();
@@ -37,4 +37,5 @@ void TExportadorImagens::Exportar(const TLayoutRelatorio &relatorio, const QStri
             throw ErroVexo(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(nome, escritor.errorString()));
         vlArquivos.append(nome);
     }
+    return true;
 }

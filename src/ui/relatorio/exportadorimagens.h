@@ -15,7 +15,7 @@ public:
     QString Titulo() const override;
     QString Filtro() const override;
     QString Extensao() const override;
-    void Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
+    bool Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
 
     // The files of the last export, in page order.
     const QStringList &Arquivos() const { return vlArquivos; }

@@ -31,7 +31,8 @@ QString TExportadorPdf::ArquivoProposto(const TContextoExportacao &contexto) con
     return ArquivoPdf(contexto.pasta, contexto.nome);
 }
 
-void TExportadorPdf::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
+bool TExportadorPdf::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
 {
     TPintorRelatorio::GravarPdf(relatorio, caminho);
+    return true;
 }

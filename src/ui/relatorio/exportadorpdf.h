@@ -11,7 +11,7 @@ public:
     QString Extensao() const override { return QStringLiteral("Pdf"); }
     // Creates the folder when it is missing.
     QString ArquivoProposto(const TContextoExportacao &contexto) const override;
-    void Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
+    bool Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
 
     // The caption as a file name: each character that cannot stand in a file name (/ \ : * ? "
     // < > | and control characters) becomes "-", and blanks and dots at its ends go, so that it

@@ -3,7 +3,8 @@
 #include "ui/exportarplanilha.h"
 #include "ui/relatorio/tabelasrelatorio.h"
 
-void TExportadorPlanilhaXml::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
+bool TExportadorPlanilhaXml::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)
 {
     GravarPlanilha(caminho, DocumentoPlanilha(TabelasRelatorio(relatorio)));
+    return true;
 }

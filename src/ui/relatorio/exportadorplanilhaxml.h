@@ -9,5 +9,5 @@ public:
     QString Titulo() const override { return QStringLiteral("Planilha XML"); }
     QString Filtro() const override { return QStringLiteral("Planilha Excel|*.xls"); }
     QString Extensao() const override { return QStringLiteral("xls"); }
-    void Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
+    bool Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) override;
 };

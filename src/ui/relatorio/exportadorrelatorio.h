@@ -18,7 +18,8 @@ struct TContextoExportacao
 
 // An entry of the preview's export menu. The preview asks for the file (with the filter and the
 // file proposed here) and hands it over; an exporter with no filter is given no file and asks
-// for what it needs itself (the e-mail). A failure raises ErroVexo with its reason.
+// for what it needs itself (the e-mail). Exportar returns false when the user gave up on the way
+// (nothing done), true when done; a failure raises ErroVexo with its reason.
 class IExportadorRelatorio
 {
 public:
@@ -31,5 +32,7 @@ public:
     virtual QString Extensao() const = 0;
     // The file proposed in the save dialog; empty lets the dialog choose.
     virtual QString ArquivoProposto(const TContextoExportacao &contexto) const { return {}; }
-    virtual void Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) = 0;
+    // What the preview tells the user once the export is done.
+    virtual QString MensagemConcluida() const { return QStringLiteral("Exportação realizada com sucesso!"); }
+    virtual bool Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &contexto) = 0;
 };

@@ -218,9 +218,8 @@ void TfrmVisualizarRelatorio::Exportar(IExportadorRelatorio &exportador)
         if (caminho.isEmpty())
             return;
     }
-    exportador.Exportar(*vlRelatorio, caminho, vlContexto);
-    if (!caminho.isEmpty())
-        vlServicos.mensagens.Informacao(QStringLiteral("Exportação realizada com sucesso!"), QStringLiteral("Sucesso"));
+    if (exportador.Exportar(*vlRelatorio, caminho, vlContexto))
+        vlServicos.mensagens.Informacao(exportador.MensagemConcluida(), QStringLiteral("Sucesso"));
 }
 
 void TfrmVisualizarRelatorio::keyPressEvent(QKeyEvent *evento)

@@ -1,11 +1,16 @@
+#include "../../common/servidorsmtpteste.h"
 #include "dadosrotas.h"
 #include "log/errovexo.h"
 #include "ui/relatorio/dadosrelatorio.h"
 #include "ui/relatorio/exportadorcsv.h"
+#include "ui/relatorio/exportadoremail.h"
 #include "ui/relatorio/exportadorhtml.h"
 #include "ui/relatorio/exportadorimagens.h"
 #include "ui/relatorio/exportadorpdf.h"
 #include "ui/relatorio/exportadorplanilhaxml.h"
+#include "ui/relatorio/exportadorxlsx.h"
+#include "ui/frmconfiguraremail.h"
+#include "util/envioemail.h"
 #include "ui/relatorio/layoutrelatorio.h"
 #include "ui/relatorio/pintorrelatorio.h"
 #include "ui/relatorio/tabelasrelatorio.h"
@@ -13,10 +18,37 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
 using namespace apoio;
+
+namespace {
+
+// The person at the e-mail dialog: the local server, two recipients, no login.
+class PedidoEmailTeste : public IPedidoEmail
+{
+public:
+    explicit PedidoEmailTeste(quint16 porta) : vlPorta(porta) {}
+    bool PedirEmail(QWidget *, TDadosEmail &dados, QString &) override
+    {
+        dados.Servidor = QStringLiteral("127.0.0.1");
+        dados.Porta = vlPorta;
+        dados.Remetente = QStringLiteral("expedicao@vexowms.com.br");
+        dados.Destinatarios = QStringLiteral("gerente@loja.com.br; fiscal@loja.com.br");
+        assunto = dados.Assunto;
+        return true;
+    }
+    QString assunto;
+
+private:
+    quint16 vlPorta;
+};
+
+} // namespace
 
 // The outputs of a laid-out report: the PDF (read back with pdftotext), the pictures of its
 // pages, and the data exports, which read the description and rows.
@@ -62,6 +94,59 @@ private Q_SLOTS:
         QCOMPARE(texto.count(somaRota), 3);
         QVERIFY(texto.contains(QRegularExpression(QStringLiteral("Total geral\\s+2460\\s+2.490,00"))));
         QVERIFY(texto.contains(QRegularExpression(QStringLiteral("3040\\s+Cliente 3-40\\s+40\\s+40,25"))));
+    }
+
+    // The .xlsx opens in LibreOffice: converted back to text, its cells are the report's rows,
+    // numbers as numbers.
+    void xlsxAbertoPeloLibreOffice()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("LibreOffice não está instalado (pacote libreoffice-calc-nogui).");
+        QTemporaryDir dir;
+        const QString xlsx = dir.filePath(QStringLiteral("rotas.xlsx"));
+        QVERIFY(TExportadorXlsx().Exportar(rotas(3), xlsx, {QStringLiteral("Saídas por Rota"), dir.path(), {}, nullptr}));
+        QProcess soffice;
+        soffice.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        soffice.setProcessEnvironment(ambiente);
+        soffice.start(QStringLiteral("soffice"),
+                      {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
+                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76"),
+                       QStringLiteral("--outdir"), dir.path(), xlsx});
+        QVERIFY(soffice.waitForFinished(120000));
+        QFile csv(dir.filePath(QStringLiteral("rotas.csv")));
+        QVERIFY2(csv.open(QIODevice::ReadOnly), soffice.readAll().constData());
+        const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+        // The same tables as the CSV export, cell by cell, read from the workbook.
+        const QStringList esperadas = QString::fromLatin1(TExportadorCsv::Documento(TabelasRelatorio(rotas(3))))
+                                          .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), esperadas.size());
+        QCOMPARE(linhas.first().trimmed(), esperadas.first());
+        QVERIFY2(linhas.last().contains(QStringLiteral("Cliente 3-3")), qPrintable(linhas.last()));
+    }
+
+    // The report goes by e-mail as its PDF, named after the window's caption, to a real SMTP
+    // server, with the message text of every e-mailed report.
+    void emailComOPdf()
+    {
+        ServidorSmtpTeste servidor;
+        QVERIFY2(servidor.Iniciar(), qPrintable(servidor.Erro()));
+        QTemporaryDir dir;
+        PedidoEmailTeste pedido(servidor.Porta);
+        TExportadorEmail email(&pedido);
+        QVERIFY(email.Exportar(rotas(2), QString(), {QStringLiteral("Saídas/Rota"), dir.path(), {}, nullptr}));
+        QCOMPARE(email.MensagemConcluida(), QStringLiteral("E-mail enviado com sucesso!"));
+        const QList<QJsonObject> mensagens = servidor.Mensagens();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().value(QStringLiteral("corpo")).toString().trimmed(), QStringLiteral("Email enviado pelo Norv WMS"));
+        const QJsonArray anexos = mensagens.first().value(QStringLiteral("anexos")).toArray();
+        QCOMPARE(anexos.size(), 1);
+        QCOMPARE(anexos.first().toObject().value(QStringLiteral("nome")).toString(), QStringLiteral("Saídas-Rota.Pdf"));
+        QFile pdf(dir.filePath(QStringLiteral("Saídas-Rota.Pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(ServidorSmtpTeste::DadosAnexo(anexos.first().toObject()), pdf.readAll());
     }
 
     // The preview's sheet and the pictures are the same drawing: one picture per page, named
