@@ -1,5 +1,6 @@
 #include "../outbound/apoiosaida.h"
 #include "../ui/janelasteste.h"
+#include "../ui/relatorio/dadosrotas.h"
 #include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargacadastrar.h"
@@ -7,6 +8,8 @@
 #include "ui/frmpadraopesquisar.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/relatorio/exportadorpdf.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -612,8 +615,8 @@ private Q_SLOTS:
         abrir();
         abrirCarga(7);
         const QList<qint64> ordemDaGrade = coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida"));
-        const QHash<QString, RowSet> dados = vlJanela->DadosDoManifesto();
-        const RowSet &carga = dados.value(QStringLiteral("dscCargaCarga"));
+        const TDadosRelatorio dados = vlJanela->DadosDoManifesto();
+        const RowSet &carga = *dados.Procurar(QStringLiteral("dscCargaCarga"));
         QCOMPARE(carga.QuantidadeLinhas(), 1);
         QCOMPARE(carga.Inteiro(0, QStringLiteral("cdCarga")), qint64(7));
         QCOMPARE(carga.Texto(0, QStringLiteral("nmRota")), QStringLiteral("CENTRO-SUL"));
@@ -622,16 +625,49 @@ private Q_SLOTS:
         QCOMPARE(carga.Texto(0, QStringLiteral("nmCaminhao")), QStringLiteral("TOCO BAU"));
         QCOMPARE(carga.Real(0, QStringLiteral("VolumeCarga")), 0.18756);
         QCOMPARE(carga.Real(0, QStringLiteral("PesoCarga")), 149.64);
-        const RowSet &clientes = dados.value(QStringLiteral("dscCargaClientes"));
+        const RowSet &clientes = *dados.Procurar(QStringLiteral("dscCargaClientes"));
         QList<qint64> codigos;
         for (int i = 0; i < clientes.QuantidadeLinhas(); ++i)
             codigos << clientes.Inteiro(i, QStringLiteral("cdCliente"));
         QCOMPARE(codigos, (QList<qint64>{19, 2}));
-        const RowSet &saidas = dados.value(QStringLiteral("dscCargaSaidas"));
+        const RowSet &saidas = *dados.Procurar(QStringLiteral("dscCargaSaidas"));
         QCOMPARE(saidas.QuantidadeLinhas(), 2);
         QCOMPARE(saidas.Inteiro(0, QStringLiteral("cdSaida")), qint64(100014));
         QCOMPARE(saidas.Inteiro(1, QStringLiteral("cdSaida")), qint64(100022));
         QCOMPARE(coluna(*vlJanela->cdsSaidas, QStringLiteral("cdSaida")), ordemDaGrade);
+    }
+
+    // Imprimir shows the manifest of a delivered load in the preview; its PDF holds the load's
+    // frozen measures, its customers from the route's last stop to the first, its orders by code.
+    void manifesto()
+    {
+        dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbSaida SET cdCarga = 7 WHERE cdSaida = 100014"));
+        QTemporaryDir pasta;
+        abrir();
+        abrirCarga(7);
+        clicar(aImprimir);
+        TfrmVisualizarRelatorio *previa = nullptr;
+        QTRY_VERIFY((previa = vlPrincipal->findChild<TfrmVisualizarRelatorio *>()) != nullptr);
+        QVERIFY(previa->isVisible());
+        SalvarImagem(previa, QStringLiteral("manifesto-previa"));
+        vlPrincipal->arquivos.resposta = pasta.filePath(QStringLiteral("manifesto.pdf"));
+        TExportadorPdf pdf;
+        previa->Exportar(pdf);
+        QCOMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
+        apoio::GuardarParaVer(vlPrincipal->arquivos.resposta);
+        QString erro;
+        const QString texto = apoio::TextoPdf(vlPrincipal->arquivos.resposta, &erro);
+        QVERIFY2(!texto.isEmpty(), qPrintable(erro));
+        QVERIFY(texto.contains(QStringLiteral("Manifesto de Carga")));
+        QVERIFY(texto.contains(QRegularExpression(QStringLiteral("Volume \\(m³\\):\\s+0,188"))));
+        QVERIFY(texto.contains(QRegularExpression(QStringLiteral("Peso \\(kg\\):\\s+149,640"))));
+        QVERIFY(texto.contains(QStringLiteral("Usuário: 1 - ADMINISTRADOR")));
+        // Customer 19 (stop 7) before customer 2 (stop 1); order 100014 before 100022.
+        const qsizetype ultimaParada = texto.indexOf(QRegularExpression(QStringLiteral("\\b19\\s")));
+        const qsizetype primeiraParada = texto.indexOf(QRegularExpression(QStringLiteral("\\s2\\s+DROGARIA")));
+        QVERIFY2(ultimaParada > 0 && primeiraParada > ultimaParada, qPrintable(texto));
+        QVERIFY(texto.indexOf(QStringLiteral("100014")) < texto.indexOf(QStringLiteral("100022")));
+        previa->close();
     }
 
     // A departed load's orders go to the spreadsheet the person names.

@@ -45,18 +45,18 @@ TDadosRelatorio dadosCarga()
 {
     const QDateTime inicio(QDate(2024, 5, 2), QTime(0, 0));
     return {
-        {QStringLiteral("Carga"),
+        {QStringLiteral("dscCargaCarga"),
          conjunto({{"cdCarga", QMetaType::Int}, {"cdRota", QMetaType::Int}, {"nmRota", QMetaType::QString},
                    {"nmTransportadora", QMetaType::QString}, {"nmMotorista", QMetaType::QString},
                    {"nmCaminhao", QMetaType::QString}, {"Placa", QMetaType::QString}, {"VolumeCarga", QMetaType::Double},
                    {"PesoCarga", QMetaType::Double}, {"dtInicial", QMetaType::QDateTime}, {"dtFinal", QMetaType::QDateTime}},
                   {{15, 3, "Litoral Sul", "Transportes Andrade", "João Batista", "Baú 3/4", "ABC1D23", 12.5, 3400.75, inicio,
                     inicio.addDays(1)}})},
-        {QStringLiteral("Clientes"),
+        {QStringLiteral("dscCargaClientes"),
          conjunto({{"Ativo", QMetaType::Int}, {"cdCliente", QMetaType::Int}, {"nmCliente", QMetaType::QString},
                    {"cdRota", QMetaType::Int}, {"OrdemRota", QMetaType::Int}},
                   {{1, 41, "Mercado Boa Vista", 3, 9}, {1, 17, "Padaria Central", 3, 2}})},
-        {QStringLiteral("Saidas"),
+        {QStringLiteral("dscCargaSaidas"),
          conjunto({{"Ativo", QMetaType::Int}, {"cdSaida", QMetaType::Int}, {"dtSaida", QMetaType::QDateTime},
                    {"nrDocumento", QMetaType::QString}, {"cdCliente", QMetaType::Int}, {"nmCliente", QMetaType::QString},
                    {"cdRota", QMetaType::Int}, {"qtVolumes", QMetaType::Int}, {"Volume", QMetaType::Double},
@@ -140,10 +140,10 @@ private Q_SLOTS:
         const TProjetoRelatorio projeto = TProjetoRelatorio::Abrir(projetoEntregue);
         QCOMPARE(projeto.Nomes(), (QStringList{"Carga", "ConferenciaCarga"}));
         const TDescricaoRelatorio carga = projeto.Relatorio(QStringLiteral("carga"));
-        QCOMPARE(carga.dadosCabecalho, QStringLiteral("Carga"));
+        QCOMPARE(carga.dadosCabecalho, QStringLiteral("dscCargaCarga"));
         QCOMPARE(carga.secoes.size(), 2);
-        QCOMPARE(carga.secoes.at(0).dados, QStringLiteral("Clientes"));
-        QCOMPARE(carga.secoes.at(1).dados, QStringLiteral("Saidas"));
+        QCOMPARE(carga.secoes.at(0).dados, QStringLiteral("dscCargaClientes"));
+        QCOMPARE(carga.secoes.at(1).dados, QStringLiteral("dscCargaSaidas"));
         QCOMPARE(carga.secoes.at(1).ordem, QStringLiteral("cdSaida"));
         QCOMPARE(carga.secoes.at(1).total.colunas, (QStringList{"qtVolumes", "Volume", "Peso"}));
         const TDescricaoRelatorio conferencia = projeto.Relatorio(QStringLiteral("ConferenciaCarga"));
