@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/rowset.h"
 #include "ui/frmpadrao.h"
 
 #include <QColor>
@@ -14,6 +13,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class RowSet;
 class TCarga;
 class TGradeLista;
 class TProxyRowSet;

@@ -6,7 +6,6 @@
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
