@@ -190,6 +190,8 @@ RowSet TCarga::RegistroManifesto()
         {QStringLiteral("nmMotorista"), motorista->Nome},
         {QStringLiteral("nmCaminhao"), Caminhao()->Nome},
         {QStringLiteral("Placa"), Caminhao()->Placa},
+        {QStringLiteral("dtInicial"), DataInicial},
+        {QStringLiteral("dtFinal"), DataFinal},
         {QStringLiteral("VolumeCarga"), double(VolumeCarga) / 1000000.0},
         {QStringLiteral("PesoCarga"), double(PesoCarga) / 1000.0},
     };

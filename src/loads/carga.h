@@ -60,8 +60,8 @@ public:
     static RowSet Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
                             QString pPlaca, QString pTransportadora, int pCdStatus, bool pSomenteCodigos = false);
     // The head of the load manifest, one row: cdCarga, cdRota, nmRota, nmTransportadora (the
-    // carrier of the load's driver), nmMotorista, nmCaminhao, Placa, VolumeCarga (m³) and
-    // PesoCarga (kg) as frozen when the loading ended.
+    // carrier of the load's driver), nmMotorista, nmCaminhao, Placa, dtInicial, dtFinal,
+    // VolumeCarga (m³) and PesoCarga (kg) as frozen when the loading ended.
     RowSet RegistroManifesto();
     // The customers of the load's route and those with orders in it (Ativo, cdCliente, nmCliente,
     // cdRota, OrdemRota, qtVolumes); pAtivo "1" keeps only the latter, blank keeps both.

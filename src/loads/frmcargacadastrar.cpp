@@ -17,6 +17,7 @@
 #include "ui/gradelista.h"
 #include "ui/listacodigos.h"
 #include "ui/proxyrowset.h"
+#include "ui/relatorio/destinorelatorio.h"
 #include "ui/servicomensagemjanela.h"
 
 #include <QCheckBox>
@@ -981,7 +982,7 @@ void TfrmCargaCadastrar::Exportar()
     ExportarPlanilha(*cdsSaidas, Arquivos(), Mensagens());
 }
 
-QHash<QString, RowSet> TfrmCargaCadastrar::DadosDoManifesto()
+TDadosRelatorio TfrmCargaCadastrar::DadosDoManifesto()
 {
     RowSet clientes = grdClientes->Modelo()->rowSet();
     for (int i = clientes.QuantidadeLinhas() - 1; i >= 0; --i) {
@@ -996,4 +997,11 @@ QHash<QString, RowSet> TfrmCargaCadastrar::DadosDoManifesto()
     return {{QStringLiteral("dscCargaCarga"), vgCarga->RegistroManifesto()},
             {QStringLiteral("dscCargaClientes"), std::move(clientes)},
             {QStringLiteral("dscCargaSaidas"), std::move(saidas)}};
+}
+
+void TfrmCargaCadastrar::Imprimir()
+{
+    if (!emVisualizacao())
+        return;
+    ExecutarRelatorio(QStringLiteral("Carga"), DadosDoManifesto(), TDestinoRelatorio::Visualizacao);
 }

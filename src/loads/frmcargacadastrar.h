@@ -2,10 +2,10 @@
 
 #include "data/rowset.h"
 #include "loads/ocupacaocaminhao.h"
+#include "ui/relatorio/dadosrelatorio.h"
 #include "ui/frmpadrao.h"
 
 #include <QColor>
-#include <QHash>
 #include <memory>
 
 class QCheckBox;
@@ -98,7 +98,7 @@ public:
     // What the load manifest prints, by the names of its data sets: "dscCargaCarga" (the load's
     // row), "dscCargaClientes" (the ticked customers, last stop first) and "dscCargaSaidas"
     // (the orders by code). The lists are copies: the grids keep their order and rows.
-    QHash<QString, RowSet> DadosDoManifesto();
+    TDadosRelatorio DadosDoManifesto();
 
 protected:
     void inicializar() override;
@@ -108,6 +108,8 @@ protected:
     void LiberarObjetos() override;
     void SalvarRegistro() override;
     void ExcluirRegistro() override;
+    // The manifest of a loaded, departed or delivered load, in the preview.
+    void Imprimir() override;
     // The orders of a loaded, departed or delivered load, as the grid shows them, to a spreadsheet.
     void Exportar() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
