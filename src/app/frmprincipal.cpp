@@ -5,6 +5,7 @@
 #include "log/errovexo.h"
 #include "loads/frmcargacadastrar.h"
 #include "loads/frmcargaconferir.h"
+#include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "log/loggersingleton.h"
 #include "outbound/frmsaidaintegrarerp.h"
@@ -40,7 +41,9 @@ void TfrmPrincipal::montarMenu()
             AbrirJanela<TfrmCargaConferir>(TfrmCargaConferir::ChaveJanela(modo), true, modo);
         });
     }
-    AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), futura);
+    AdicionarEntrada(carga, QStringLiteral("Registrar &Entrega"), [this] {
+        AbrirJanela<TfrmCargaRegistrarEntrega>(QStringLiteral("TfrmCargaRegistrarEntrega"), true);
+    });
     AdicionarEntrada(carga, QStringLiteral("Registrar &Saída"), [this] {
         AbrirJanela<TfrmCargaRegistrarSaida>(QStringLiteral("TfrmCargaRegistrarSaida"), true);
     });
