@@ -45,9 +45,11 @@ private:
     std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmCargaCadastrar *vlJanela = nullptr;
 
-    void abrir()
+    void abrir(const QString &diretorio = QString())
     {
         vlPrincipal = std::make_unique<PrincipalTeste>(1);
+        if (!diretorio.isEmpty())
+            vlPrincipal->diretorio = diretorio + QLatin1Char('/');
         vlPrincipal->resize(1150, 760);
         vlPrincipal->show();
         QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
@@ -642,12 +644,15 @@ private Q_SLOTS:
     void manifesto()
     {
         dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbSaida SET cdCarga = 7 WHERE cdSaida = 100014"));
+        // The program's folder with the report project it ships.
         QTemporaryDir pasta;
-        abrir();
+        QVERIFY(QFile::copy(QStringLiteral(VEXO_DIR_RELATORIOS "/VexoWMS.rav"), pasta.filePath(QStringLiteral("VexoWMS.rav"))));
+        abrir(pasta.path());
         abrirCarga(7);
         clicar(aImprimir);
         TfrmVisualizarRelatorio *previa = nullptr;
-        QTRY_VERIFY((previa = vlPrincipal->findChild<TfrmVisualizarRelatorio *>()) != nullptr);
+        QTRY_VERIFY2((previa = vlPrincipal->findChild<TfrmVisualizarRelatorio *>()) != nullptr,
+                     qPrintable(mensagens(QStringLiteral("Erro")).join(QLatin1Char('\n'))));
         QVERIFY(previa->isVisible());
         SalvarImagem(previa, QStringLiteral("manifesto-previa"));
         vlPrincipal->arquivos.resposta = pasta.filePath(QStringLiteral("manifesto.pdf"));

@@ -205,7 +205,9 @@ public:
     TImpressora *Impressora() const override { return nullptr; }
     const QList<QPixmap> &ImagemAtivo() const override { return vlImagemAtivo; }
     QString NomeComputador() const override { return QStringLiteral("ESTACAO-TESTE"); }
-    QString Path() const override { return QStringLiteral("/opt/vexo/"); }
+    // The program's folder the windows see (where the report project is looked for).
+    QString Path() const override { return diretorio; }
+    QString diretorio = QStringLiteral("/opt/vexo/");
     void HabilitarAtalhos() override { barra->HabilitarAtalhos(); }
 
     GravadorMensagens mensagens;

@@ -262,7 +262,7 @@ private Q_SLOTS:
             << true << "Romaneio" << false
             << "[TProjetoRelatorio] O relatório \"Romaneio\" não existe no arquivo de relatórios VexoWMS.rav.";
         QTest::newRow("dados faltando") << true << "Carga" << true
-                                        << "[TLayoutRelatorio] O relatório Carga lê o conjunto de dados Saidas, que não foi informado.";
+                                        << "[TLayoutRelatorio] O relatório Carga lê o conjunto de dados dscCargaSaidas, que não foi informado.";
     }
 
     void semProjetoOuRelatorioNadaImprime()
@@ -275,8 +275,8 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(projetoEntregue, vlDir->filePath(QStringLiteral("VexoWMS.rav"))));
         TDadosRelatorio dados = dadosCarga();
         if (semSaidas)
-            dados = TDadosRelatorio{{QStringLiteral("Carga"), *dadosCarga().Procurar(QStringLiteral("Carga"))},
-                                    {QStringLiteral("Clientes"), *dadosCarga().Procurar(QStringLiteral("Clientes"))}};
+            dados = TDadosRelatorio{{QStringLiteral("dscCargaCarga"), *dadosCarga().Procurar(QStringLiteral("dscCargaCarga"))},
+                                    {QStringLiteral("dscCargaClientes"), *dadosCarga().Procurar(QStringLiteral("dscCargaClientes"))}};
         std::unique_ptr<TfrmRelatorioCarga> janela = vlPrincipal->fabrica.Criar<TfrmRelatorioCarga>();
         const QString pdf = vlDir->filePath(QStringLiteral("carga.pdf"));
         QCOMPARE(mensagemDe([&] { janela->ExecutarRelatorio(relatorio, dados, TDestinoRelatorio::ArquivoPdf, pdf); }), mensagem);
