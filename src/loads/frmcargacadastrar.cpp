@@ -23,8 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -330,13 +328,16 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
         if (!vlPreenchendo && edtCodigoCarga->isEnabled())
             Limpar();
     });
-    edtCodigoCarga->installEventFilter(this);
+    AoSairDoCampo(edtCodigoCarga, [this] { AbrirCarga(edtCodigoCarga->text()); });
     Conectar(btnPesquisarCarga, &QPushButton::clicked, &TfrmCargaCadastrar::btnPesquisarCargaClick);
     Conectar(edtCodigoRota, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
             descartarRota();
     });
-    edtCodigoRota->installEventFilter(this);
+    AoSairDoCampo(edtCodigoRota, [this] {
+        if (!vgRota)
+            SelecionarRota(edtCodigoRota->text());
+    });
     Conectar(btnPesquisarRota, &QPushButton::clicked, &TfrmCargaCadastrar::btnPesquisarRotaClick);
     Conectar(cbbTransportadora, &QComboBox::currentIndexChanged, [this] {
         if (!vlPreenchendo)
@@ -835,44 +836,6 @@ void TfrmCargaCadastrar::btnPesquisarRotaClick()
     TfrmRotaPesquisar pesquisa(this);
     if (pesquisa.exec() == QDialog::Accepted)
         SelecionarRota(pesquisa.ValorSelecionado(QStringLiteral("cdRota")).toString());
-}
-
-bool TfrmCargaCadastrar::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Leaving a code field reads what it names, from the event loop once the focus has moved: a
-    // box or a list opened over the window only borrows the keyboard.
-    if ((objeto == edtCodigoCarga || objeto == edtCodigoRota) && evento->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            bool &pendente = objeto == edtCodigoCarga ? vlLeituraCargaPendente : vlLeituraRotaPendente;
-            if (!pendente) {
-                pendente = true;
-                if (objeto == edtCodigoCarga)
-                    QMetaObject::invokeMethod(this, &TfrmCargaCadastrar::sairCodigoCarga, Qt::QueuedConnection);
-                else
-                    QMetaObject::invokeMethod(this, &TfrmCargaCadastrar::sairCodigoRota, Qt::QueuedConnection);
-            }
-        }
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmCargaCadastrar::sairCodigoCarga()
-{
-    Proteger([this] {
-        if (!edtCodigoCarga->hasFocus() && edtCodigoCarga->isEnabled())
-            AbrirCarga(edtCodigoCarga->text());
-    });
-    vlLeituraCargaPendente = false;
-}
-
-void TfrmCargaCadastrar::sairCodigoRota()
-{
-    Proteger([this] {
-        if (!edtCodigoRota->hasFocus() && edtCodigoRota->isEnabled() && !vgRota)
-            SelecionarRota(edtCodigoRota->text());
-    });
-    vlLeituraRotaPendente = false;
 }
 
 // --- Saving and deleting --------------------------------------------------------------------

@@ -112,7 +112,6 @@ protected:
     void Imprimir() override;
     // The orders of a loaded, departed or delivered load, as the grid shows them, to a spreadsheet.
     void Exportar() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool emVisualizacao() const;
@@ -125,8 +124,6 @@ private:
     void caminhaoEscolhido();
     void atualizarTotais();
     void descartarRota();
-    void sairCodigoCarga();
-    void sairCodigoRota();
     void btnPesquisarCargaClick();
     void btnPesquisarRotaClick();
     // The two dates checked, swapped when the last is before the first.
@@ -141,8 +138,6 @@ private:
 
     TOcupacaoCaminhao vlOcupacao;
     bool vlPreenchendo = false;
-    bool vlLeituraCargaPendente = false;
-    bool vlLeituraRotaPendente = false;
     QList<QLabel *> vlRotulosEdicao;
     QList<QLabel *> vlRotulosVisualizacao;
 };

@@ -9,8 +9,6 @@
 #include "ui/proxyrowset.h"
 #include "util/servicosom.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -175,7 +173,7 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
         if (!vlPreenchendo && edtCodigoCarga->isEnabled())
             Limpar();
     });
-    edtCodigoCarga->installEventFilter(this);
+    AoSairDoCampo(edtCodigoCarga, [this] { AbrirCarga(edtCodigoCarga->text()); });
     Conectar(btnPesquisarCarga, &QPushButton::clicked, &TfrmCargaConferir::Pesquisar);
     Conectar(edtCodigo, &QLineEdit::textChanged, [this] {
         if (vlPreenchendo)
@@ -183,7 +181,16 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
         edtCliente->clear();
         edtQtdVolumes->clear();
     });
-    edtCodigo->installEventFilter(this);
+    // Left by "Inserir", which has just taken the code, or left blank: nothing to find.
+    AoSairDoCampo(edtCodigo, [this] {
+        const QString codigo = edtCodigo->text().trimmed();
+        if (codigo.isEmpty())
+            return;
+        const int linha = linhaDoCodigo(codigo);
+        vlPreenchendo = true;
+        edtCliente->setText(grdConferencia->Modelo()->Valor(linha, QStringLiteral("nmCliente")).toString());
+        vlPreenchendo = false;
+    });
     Conectar(btnInserir, &QPushButton::clicked, &TfrmCargaConferir::Inserir);
 }
 
@@ -414,48 +421,3 @@ void TfrmCargaConferir::SalvarRegistro()
     }
 }
 
-// --- Leaving the code fields ----------------------------------------------------------------
-
-bool TfrmCargaConferir::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Leaving a code field reads what it names, from the event loop once the focus has moved: a
-    // box or a list opened over the window only borrows the keyboard.
-    if ((objeto == edtCodigoCarga || objeto == edtCodigo) && evento->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            bool &pendente = objeto == edtCodigoCarga ? vlLeituraCargaPendente : vlLeituraCodigoPendente;
-            if (!pendente) {
-                pendente = true;
-                if (objeto == edtCodigoCarga)
-                    QMetaObject::invokeMethod(this, &TfrmCargaConferir::sairCodigoCarga, Qt::QueuedConnection);
-                else
-                    QMetaObject::invokeMethod(this, &TfrmCargaConferir::sairCodigo, Qt::QueuedConnection);
-            }
-        }
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmCargaConferir::sairCodigoCarga()
-{
-    Proteger([this] {
-        if (!edtCodigoCarga->hasFocus() && edtCodigoCarga->isEnabled())
-            AbrirCarga(edtCodigoCarga->text());
-    });
-    vlLeituraCargaPendente = false;
-}
-
-void TfrmCargaConferir::sairCodigo()
-{
-    Proteger([this] {
-        const QString codigo = edtCodigo->text().trimmed();
-        // Left by "Inserir", which has just taken the code, or left blank: nothing to find.
-        if (codigo.isEmpty() || edtCodigo->hasFocus() || !edtCodigo->isEnabled())
-            return;
-        const int linha = linhaDoCodigo(codigo);
-        vlPreenchendo = true;
-        edtCliente->setText(grdConferencia->Modelo()->Valor(linha, QStringLiteral("nmCliente")).toString());
-        vlPreenchendo = false;
-    });
-    vlLeituraCodigoPendente = false;
-}

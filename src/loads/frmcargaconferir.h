@@ -77,15 +77,12 @@ protected:
     void Limpar() override;
     void LiberarObjetos() override;
     void SalvarRegistro() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // The row of the list whose key is the code; refuses a code not in the load.
     int linhaDoCodigo(const QString &codigo);
     // The load's list of the counting unit, read again; counts already typed stay with their rows.
     void carregarLista(bool manterContagens);
-    void sairCodigoCarga();
-    void sairCodigo();
     void atualizarProgresso();
     QString chave() const;
     QString mensagemForaDaCarga() const;
@@ -93,6 +90,4 @@ private:
     TTipoOperacao vlModo;
     bool vlPorSaida = false;
     bool vlPreenchendo = false;
-    bool vlLeituraCargaPendente = false;
-    bool vlLeituraCodigoPendente = false;
 };

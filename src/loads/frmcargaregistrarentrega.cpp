@@ -9,8 +9,6 @@
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -170,13 +168,27 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
         if (!vlPreenchendo && edtCodigoCarga->isEnabled())
             Limpar();
     });
-    edtCodigoCarga->installEventFilter(this);
+    // A load still held is the one the field names (a change of the field releases it): the
+    // load just delivered is not opened again.
+    AoSairDoCampo(edtCodigoCarga, [this] {
+        if (!vgCarga)
+            AbrirCarga(edtCodigoCarga->text());
+    });
     Conectar(btnPesquisarCarga, &QPushButton::clicked, &TfrmCargaRegistrarEntrega::Pesquisar);
     Conectar(edtCodigo, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
             limparCliente();
     });
-    edtCodigo->installEventFilter(this);
+    // Left by "Inserir", which has just taken the code, or left blank: nothing to find.
+    AoSairDoCampo(edtCodigo, [this] {
+        const QString codigo = edtCodigo->text().trimmed();
+        if (codigo.isEmpty())
+            return;
+        if (vlTipoRegistro == TTipoRegistro::trAutomatico)
+            lerRecibo(codigo);
+        else
+            mostrarCliente(linhaDoCliente(codigo.toLongLong()));
+    });
     Conectar(btnInserir, &QPushButton::clicked, &TfrmCargaRegistrarEntrega::Inserir);
 }
 
@@ -496,50 +508,4 @@ bool TfrmCargaRegistrarEntrega::TeclaPrevia(QKeyEvent *evento)
         return true;
     }
     return TfrmPadrao::TeclaPrevia(evento);
-}
-
-bool TfrmCargaRegistrarEntrega::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Leaving a code field reads what it names, from the event loop once the focus has moved: a
-    // box or a list opened over the window only borrows the keyboard.
-    if ((objeto == edtCodigoCarga || objeto == edtCodigo) && evento->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            bool &pendente = objeto == edtCodigoCarga ? vlLeituraCargaPendente : vlLeituraCodigoPendente;
-            if (!pendente) {
-                pendente = true;
-                if (objeto == edtCodigoCarga)
-                    QMetaObject::invokeMethod(this, &TfrmCargaRegistrarEntrega::sairCodigoCarga, Qt::QueuedConnection);
-                else
-                    QMetaObject::invokeMethod(this, &TfrmCargaRegistrarEntrega::sairCodigo, Qt::QueuedConnection);
-            }
-        }
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmCargaRegistrarEntrega::sairCodigoCarga()
-{
-    Proteger([this] {
-        // A load still held is the one the field names (a change of the field releases it): the
-        // load just delivered is not opened again.
-        if (!edtCodigoCarga->hasFocus() && edtCodigoCarga->isEnabled() && !vgCarga)
-            AbrirCarga(edtCodigoCarga->text());
-    });
-    vlLeituraCargaPendente = false;
-}
-
-void TfrmCargaRegistrarEntrega::sairCodigo()
-{
-    Proteger([this] {
-        const QString codigo = edtCodigo->text().trimmed();
-        // Left by "Inserir", which has just taken the code, or left blank: nothing to find.
-        if (codigo.isEmpty() || edtCodigo->hasFocus() || !edtCodigo->isEnabled())
-            return;
-        if (vlTipoRegistro == TTipoRegistro::trAutomatico)
-            lerRecibo(codigo);
-        else
-            mostrarCliente(linhaDoCliente(codigo.toLongLong()));
-    });
-    vlLeituraCodigoPendente = false;
 }

@@ -81,7 +81,6 @@ protected:
     void LiberarObjetos() override;
     void SalvarRegistro() override;
     bool TeclaPrevia(QKeyEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // The entry mode by the system parameter, and the code field's label with it.
@@ -102,12 +101,8 @@ private:
     bool dentroDoPeriodo(int linha, const QDateTime &momento) const;
     void registrarMomento(int linha, const QDateTime &momento);
     void limparCliente();
-    void sairCodigoCarga();
-    void sairCodigo();
     void atualizarProgresso();
 
     TTipoRegistro vlTipoRegistro = TTipoRegistro::trAutomatico;
     bool vlPreenchendo = false;
-    bool vlLeituraCargaPendente = false;
-    bool vlLeituraCodigoPendente = false;
 };

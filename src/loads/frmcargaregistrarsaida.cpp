@@ -16,8 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -137,7 +135,10 @@ TfrmCargaRegistrarSaida::TfrmCargaRegistrarSaida(const TContextoJanela &contexto
         edtNomeRota->clear();
         vgRota.reset();
     });
-    edtCodigoRota->installEventFilter(this);
+    AoSairDoCampo(edtCodigoRota, [this] {
+        if (!vgRota)
+            SelecionarRota(edtCodigoRota->text());
+    });
     Conectar(btnPesquisarRota, &QPushButton::clicked, [this] {
         TfrmRotaPesquisar pesquisa(this);
         if (pesquisa.exec() == QDialog::Accepted)
@@ -289,26 +290,4 @@ void TfrmCargaRegistrarSaida::SalvarRegistro()
                   .arg(sairam.isEmpty() ? QStringLiteral("Nenhuma Carga saiu.")
                                         : QStringLiteral("Saíram as Cargas: ") + sairam.join(QStringLiteral(", ")) + QLatin1Char('.'),
                        falhas.join(QLatin1Char('\r'))));
-}
-
-bool TfrmCargaRegistrarSaida::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Leaving the route code reads the route, from the event loop once the focus has moved.
-    if (objeto == edtCodigoRota && evento->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !vlLeituraRotaPendente) {
-            vlLeituraRotaPendente = true;
-            QMetaObject::invokeMethod(this, &TfrmCargaRegistrarSaida::sairCodigoRota, Qt::QueuedConnection);
-        }
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmCargaRegistrarSaida::sairCodigoRota()
-{
-    Proteger([this] {
-        if (!edtCodigoRota->hasFocus() && !vgRota)
-            SelecionarRota(edtCodigoRota->text());
-    });
-    vlLeituraRotaPendente = false;
 }

@@ -50,12 +50,9 @@ protected:
     void DesabilitarCampos() override;
     void LiberarObjetos() override;
     void SalvarRegistro() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void carregarMotoristasECaminhoes();
-    void sairCodigoRota();
 
     bool vlPreenchendo = false;
-    bool vlLeituraRotaPendente = false;
 };

@@ -16,8 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,7 +96,12 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
         LiberarObjetos();
         edtCliente->clear();
     });
-    edtCodigoCliente->installEventFilter(this);
+    // Back in the field before the read ran (a search refused the code and put the focus
+    // there), the field was not left; a customer already read is not read again.
+    AoSairDoCampo(edtCodigoCliente, [this] {
+        if (!edtCodigoCliente->text().trimmed().isEmpty() && edtCliente->text().isEmpty())
+            CarregarCliente(edtCodigoCliente->text());
+    });
     Conectar(btnPesquisarCliente, &QPushButton::clicked, &TfrmSaidaIntegrarERP::btnPesquisarClienteClick);
     // The toolbar's search (F5), also within reach beside the filters.
     Conectar(btnPesquisar, &QPushButton::clicked, &TfrmSaidaIntegrarERP::Pesquisar);
@@ -206,35 +209,6 @@ void TfrmSaidaIntegrarERP::LiberarObjetos()
 {
     TfrmPadrao::LiberarObjetos();
     vgCliente.reset();
-}
-
-bool TfrmSaidaIntegrarERP::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Leaving the customer code reads the customer, from the event loop once the focus has moved.
-    // The field is left when the focus goes to another control (Tab, Enter, a click): a box or
-    // a list opened over the window only borrows the keyboard, and the field has it back when
-    // they close. One read per leave: the refusal's own box, shown while the read runs, starts
-    // none.
-    if (objeto == edtCodigoCliente && evento->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !vlLeituraClientePendente) {
-            vlLeituraClientePendente = true;
-            QMetaObject::invokeMethod(this, &TfrmSaidaIntegrarERP::SairCodigoCliente, Qt::QueuedConnection);
-        }
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmSaidaIntegrarERP::SairCodigoCliente()
-{
-    Proteger([this] {
-        // Back in the field before the read ran (a search refused the code and put the
-        // focus there): the field was not left after all.
-        if (!edtCodigoCliente->hasFocus() && !edtCodigoCliente->text().trimmed().isEmpty()
-            && edtCliente->text().isEmpty())
-            CarregarCliente(edtCodigoCliente->text());
-    });
-    vlLeituraClientePendente = false;
 }
 
 void TfrmSaidaIntegrarERP::CarregarCliente(const QString &codigo)

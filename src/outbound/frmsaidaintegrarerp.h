@@ -67,16 +67,11 @@ protected:
     void DesabilitarCampos() override;
     void LiberarObjetos() override;
     void SalvarRegistro() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void CarregarCliente(const QString &codigo);
-    // The leave of the customer code: reads the customer the code names.
-    void SairCodigoCliente();
     void btnPesquisarClienteClick();
     void chkTodosClick(bool marcado);
 
     bool vlCarregandoCliente = false;
-    // A leave of the customer code waits in the event loop, or its read is running.
-    bool vlLeituraClientePendente = false;
 };

@@ -8,6 +8,7 @@
 #include "log/padrao.h"
 #include "ui/autorizador.h"
 #include "ui/fabricajanelas.h"
+#include "ui/leituraaosair.h"
 #include "ui/frmaguarde.h"
 #include "ui/janelaprincipal.h"
 #include "ui/relatorio/dadosrelatorio.h"
@@ -326,6 +327,11 @@ bool TfrmPadrao::TeclaPrevia(QKeyEvent *evento)
     default:
         return false;
     }
+}
+
+void TfrmPadrao::AoSairDoCampo(QLineEdit *campo, std::function<void()> leitura)
+{
+    new TLeituraAoSair(campo, [this, leitura = std::move(leitura)] { Proteger(leitura); });
 }
 
 void TfrmPadrao::DefinirBotaoPadrao(QWidget *campo, QPushButton *botao)

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class IServicoArquivo;
@@ -170,6 +171,9 @@ protected:
     {
         return ConectarProtegido(emissor, sinal, this, mensagensDoLimite(), std::move(acao));
     }
+    // Leaving the field reads what it names (TLeituraAoSair), through the window's error
+    // boundary.
+    void AoSairDoCampo(QLineEdit *campo, std::function<void()> leitura);
     // Closes the window, with its frame when it is shown inside the main window.
     void Fechar();
     QString NomeClasse() const;
