@@ -2,6 +2,7 @@
 
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
+#include "boxes/frmcaixaretorno.h"
 #include "log/errovexo.h"
 #include "loads/frmcargacadastrar.h"
 #include "loads/frmcargaconferir.h"
@@ -30,7 +31,9 @@ void TfrmPrincipal::montarMenu()
     QMenu *cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
     QMenu *caixa = cadastros->addMenu(QStringLiteral("Cai&xa"));
     AdicionarEntrada(caixa, QStringLiteral("Cai&xa"), futura);
-    AdicionarEntrada(caixa, QStringLiteral("&Retorno de Caixa"), futura);
+    AdicionarEntrada(caixa, QStringLiteral("&Retorno de Caixa"), [this] {
+        AbrirJanela<TfrmCaixaRetorno>(QStringLiteral("TfrmCaixaRetorno"), true);
+    });
     QMenu *carga = cadastros->addMenu(QStringLiteral("Car&ga"));
     AdicionarEntrada(carga, QStringLiteral("Car&ga (Gerar Carga)"), [this] {
         AbrirJanela<TfrmCargaCadastrar>(QStringLiteral("TfrmCargaCadastrar"), true);

@@ -356,3 +356,26 @@ QPixmap ImagemAguarde(int lado)
         },
         lado));
 }
+
+QPixmap ImagemResultado(bool sucesso, int lado)
+{
+    return QPixmap::fromImage(desenhar(
+        [sucesso](QPainter &p) {
+            p.setPen(QPen(QColor(255, 255, 255), 1.5));
+            p.setBrush(sucesso ? QColor(34, 139, 72) : QColor(200, 40, 40));
+            p.drawEllipse(QRectF(2, 2, 28, 28));
+            p.setPen(QPen(Qt::white, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            if (sucesso) {
+                QPainterPath marca;
+                marca.moveTo(9, 16.5);
+                marca.lineTo(14, 21.5);
+                marca.lineTo(23, 10.5);
+                p.drawPath(marca);
+            } else {
+                p.drawLine(QPointF(11, 11), QPointF(21, 21));
+                p.drawLine(QPointF(21, 11), QPointF(11, 21));
+            }
+        },
+        lado));
+}

@@ -23,3 +23,6 @@ QPixmap ImagemEmblema(int lado);
 QPixmap ImagemLogo();
 // The hourglass of the wait window.
 QPixmap ImagemAguarde(int lado);
+// The result of an operation on one item: a green tick in a circle (success) or a red cross
+// (failure).
+QPixmap ImagemResultado(bool sucesso, int lado);
