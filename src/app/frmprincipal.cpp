@@ -3,6 +3,7 @@
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
 #include "boxes/frmcaixaretorno.h"
+#include "boxes/frmrelatorioetiquetacaixa.h"
 #include "log/errovexo.h"
 #include "loads/frmcargacadastrar.h"
 #include "loads/frmcargaconferir.h"
@@ -61,7 +62,9 @@ void TfrmPrincipal::montarMenu()
     QMenu *relatorios = menuBar()->addMenu(QStringLiteral("&Relatórios"));
     AdicionarEntrada(relatorios, QStringLiteral("Análise por Usuário"), futura);
     QMenu *caixas = relatorios->addMenu(QStringLiteral("&Caixas"));
-    AdicionarEntrada(caixas, QStringLiteral("&Etiqueta de Identificação"), futura);
+    AdicionarEntrada(caixas, QStringLiteral("&Etiqueta de Identificação"), [this] {
+        AbrirJanela<TfrmRelatorioEtiquetaCaixa>(QStringLiteral("TfrmRelatorioEtiquetaCaixa"), true);
+    });
     AdicionarEntrada(caixas, QStringLiteral("Rastreamento - Status"), futura);
     AdicionarEntrada(caixas, QStringLiteral("Situação por Rota/Cliente"), futura);
     QMenu *cargas = relatorios->addMenu(QStringLiteral("Car&ga"));

@@ -188,6 +188,8 @@ private Q_SLOTS:
         // Windows of later versions are listed but cannot be chosen yet.
         QVERIFY(!vlJanela->EntradaMenu({"&Cadastros", "Cai&xa", "Cai&xa"})->isEnabled());
         QVERIFY(vlJanela->EntradaMenu({"&Cadastros", "Car&ga", "Con&ferir"})->isEnabled());
+        QVERIFY(vlJanela->EntradaMenu({"&Cadastros", "Cai&xa", "&Retorno de Caixa"})->isEnabled());
+        QVERIFY(vlJanela->EntradaMenu({"&Relatórios", "&Caixas", "&Etiqueta de Identificação"})->isEnabled());
         QVERIFY(vlJanela->EntradaMenu({"Confi&gurar", "&Estação"})->isEnabled());
 
         // The picture for a person: the window with the "Sair" menu open.
