@@ -2,6 +2,7 @@
 
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
+#include "boxes/frmcaixacadastrar.h"
 #include "boxes/frmcaixaretorno.h"
 #include "boxes/frmrelatorioetiquetacaixa.h"
 #include "log/errovexo.h"
@@ -31,7 +32,9 @@ void TfrmPrincipal::montarMenu()
 
     QMenu *cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
     QMenu *caixa = cadastros->addMenu(QStringLiteral("Cai&xa"));
-    AdicionarEntrada(caixa, QStringLiteral("Cai&xa"), futura);
+    AdicionarEntrada(caixa, QStringLiteral("Cai&xa"), [this] {
+        AbrirJanela<TfrmCaixaCadastrar>(QStringLiteral("TfrmCaixaCadastrar"), true);
+    });
     AdicionarEntrada(caixa, QStringLiteral("&Retorno de Caixa"), [this] {
         AbrirJanela<TfrmCaixaRetorno>(QStringLiteral("TfrmCaixaRetorno"), true);
     });
