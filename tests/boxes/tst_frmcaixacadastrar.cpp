@@ -305,6 +305,44 @@ private Q_SLOTS:
         QCOMPARE(TfrmCaixaCadastrar::ImagemMostrada(vlJanela->imgCadastrar), 0);
     }
 
+    // The widest range is counted without overflow; a code beyond 64 bits is refused in the
+    // dialog, which stays open.
+    void limitesDoIntervalo()
+    {
+        abrir();
+        const qint64 antes = escalar(QStringLiteral("SELECT COUNT(*) FROM tbCaixa"));
+        informarCodigos(QStringLiteral("9223372036854775807"), QStringLiteral("1"));
+        clicar(vlJanela->btnGerarCodigos);
+        QTRY_COMPARE(mensagens(QStringLiteral("Pergunta")),
+                     QStringList{QStringLiteral("Confirmar CADASTRO de Caixas conforme os dados abaixo?\r\rTipo: Cxa Plastica\r"
+                                                "Quantidade: 9.223.372.036.854.775.807\rCódigo Inicial: 1\r"
+                                                "Código Final: 9223372036854775807")});
+        informarCodigos(QStringLiteral("99999999999999999999"), QString());
+        clicar(vlJanela->btnGerarCodigos);
+        QTRY_VERIFY(!vlPessoa.isActive());
+        QCOMPARE(vlErrosNoDialogo, QStringList{QStringLiteral("[TfrmCaixaCadastrarCodigos] '99999999999999999999' não é um "
+                                                              "valor inteiro válido")});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(mensagens(QStringLiteral("Pergunta")).size(), 1);
+        QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCaixa")), antes);
+    }
+
+    // The window closed while a range runs: the range stops after the current code, the
+    // window goes once the loop has returned, and the codes done stay done.
+    void fecharDuranteOIntervalo()
+    {
+        abrir();
+        vlPrincipal->mensagens.respostas = {true};
+        informarCodigos(QStringLiteral("1"), QStringLiteral("5000"));
+        CancelarNoMeio pessoa(2, [this](QProgressDialog *) { vlJanela->parentWidget()->close(); });
+        clicar(vlJanela->btnGerarCodigos);
+        QTRY_VERIFY(vlJanela.isNull());
+        const qint64 feitos = caixasEntre(1, 5000);
+        QVERIFY2(feitos >= 2 && feitos < 5000, qPrintable(QString::number(feitos)));
+        QCOMPARE(caixasEntre(1, feitos), feitos);
+        QCOMPARE(vlPrincipal->mensagens.mensagens.size(), 1); // the confirmation only
+    }
+
     // "Cancelar" in the middle of a range: the codes done stay done and are reported; the rest
     // are untouched. The dialog's "Cancelar" ends with nothing done.
     void cancelarNoMeio()
