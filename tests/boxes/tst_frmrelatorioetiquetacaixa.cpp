@@ -224,13 +224,16 @@ private Q_SLOTS:
         QVERIFY(receberEtiquetas(*vlServidor, 0).isEmpty());
 
         vlPrincipal->mensagens.respostas = {true};
-        CancelarNoMeio pessoa(2, [](QProgressDialog *dialogo) {
+        CancelarNoMeio pessoa(2, [this](QProgressDialog *dialogo) {
             SalvarImagem(dialogo, QStringLiteral("etiqueta-progresso"));
+            // Print again while the run goes on (the shortcut reaching the window): refused at once.
+            vlJanela->Imprimir();
             QTest::mouseClick(dialogo->findChild<QPushButton *>(), Qt::LeftButton);
         });
         imprimir();
         QTRY_COMPARE(mensagens(QStringLiteral("Aviso")).size(), 1);
         QVERIFY(pessoa.Visto());
+        QCOMPARE(mensagens(QStringLiteral("Pergunta")).size(), 2);
         QVERIFY2(QRegularExpression(QStringLiteral("^Imprimindo Caixa nº [0-9]+ de 1\\.234$")).match(pessoa.TextoAoCancelar()).hasMatch(),
                  qPrintable(pessoa.TextoAoCancelar()));
         const QList<QByteArray> recebidas = receberEtiquetas(*vlServidor, 2);
