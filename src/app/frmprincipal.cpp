@@ -8,6 +8,7 @@
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "log/loggersingleton.h"
+#include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "ui/frmconfigurarestacao.h"
@@ -72,7 +73,10 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(saidas, QStringLiteral("&Saída"), futura);
     AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), futura);
     AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), futura);
-    AdicionarEntrada(saidas, QStringLiteral("&Volume"), futura);
+    // Without an access check: cancelling checks its own permission.
+    AdicionarEntrada(saidas, QStringLiteral("&Volume"), [this] {
+        AbrirJanela<TfrmRelatorioSaidaVolume>(TfrmRelatorioSaidaVolume::ChaveJanela(), false);
+    });
 
     QMenu *configurar = menuBar()->addMenu(QStringLiteral("Confi&gurar"));
     AdicionarEntrada(configurar, QStringLiteral("&Estação"), [this] {

@@ -185,7 +185,8 @@ void TGradeLista::tituloClicado(int secao)
     const int coluna = vlModelo->ColunaDoRowSet(secao);
     if (coluna < 0 || vlModelo->ColunaMarcacao(secao))
         return;
-    OrdenarPor(vlModelo->rowSet().Coluna(coluna).nome);
+    const QString nome = vlModelo->rowSet().Coluna(coluna).nome;
+    OrdenarPor(vlOrdenacoes.value(nome.toLower(), nome));
 }
 
 void TGradeLista::celulaClicada(const QModelIndex &indice)

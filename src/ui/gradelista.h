@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -66,6 +67,9 @@ public:
     void DefinirFiltro(const CondicaoFiltro &filtro);
     // What a click on the column's title does.
     void OrdenarPor(const QString &campo);
+    // A click on the title of `coluna` sorts by `campo` instead (a formatted text sorted by the
+    // stored value it shows).
+    void DefinirOrdenacao(const QString &coluna, const QString &campo) { vlOrdenacoes.insert(coluna.toLower(), campo); }
 
     // The current row of the rows shown; -1 when there is none.
     int LinhaAtual() const;
@@ -109,5 +113,6 @@ private:
     TProxyRowSet *vlProxy;
     QString vlChave;
     QList<Totais> vlTotais;
+    QHash<QString, QString> vlOrdenacoes;
     bool vlMarcacaoPermitida = true;
 };
