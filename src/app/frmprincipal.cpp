@@ -8,6 +8,7 @@
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "log/loggersingleton.h"
+#include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -70,7 +71,10 @@ void TfrmPrincipal::montarMenu()
     QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
     AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), futura);
     AdicionarEntrada(saidas, QStringLiteral("Análise por Cliente"), futura);
-    AdicionarEntrada(saidas, QStringLiteral("&Saída"), futura);
+    // Without an access check: cancelling and deleting check their own permissions.
+    AdicionarEntrada(saidas, QStringLiteral("&Saída"), [this] {
+        AbrirJanela<TfrmRelatorioSaida>(TfrmRelatorioSaida::ChaveJanela(), false);
+    });
     AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), futura);
     AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), futura);
     // Without an access check: cancelling checks its own permission.

@@ -65,6 +65,11 @@ void TGradeLista::DefinirCorLinha(CorLinha cor)
     vlModelo->DefinirCorLinha(std::move(cor));
 }
 
+void TGradeLista::DefinirCorCelula(std::function<QColor(const RowSet &linhas, int linha, int coluna)> cor)
+{
+    vlModelo->DefinirCorCelula(std::move(cor));
+}
+
 void TGradeLista::manterAtual(const std::function<void()> &mudanca)
 {
     const QVariant chave = vlChave.isEmpty() ? QVariant() : ValorAtual(vlChave);

@@ -57,6 +57,8 @@ public:
     // The background of each row, as RowSetModel::DefinirCorLinha.
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
+    // A cell's own background over its row's, as RowSetModel::DefinirCorCelula.
+    void DefinirCorCelula(std::function<QColor(const RowSet &linhas, int linha, int coluna)> cor);
 
     // New rows; sorting and filter stay, and so does the current row if it is still shown. A
     // filter naming a column the new rows lack is dropped: every row is shown, then ErroVexo.
