@@ -10,6 +10,7 @@
 #include "ui/exportarplanilha.h"
 #include "ui/fabricajanelas.h"
 #include "ui/gradelista.h"
+#include "ui/imagensvexo.h"
 #include "ui/janelaprincipal.h"
 #include "ui/proxyrowset.h"
 #include "ui/servicomensagemjanela.h"
@@ -102,7 +103,7 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     edtStatus = campoLeitura(this, QStringLiteral("edtStatus"));
     edtCarga = campoLeitura(this, QStringLiteral("edtCarga"));
     edtCarga->setMaximumWidth(90);
-    btnCancelarSaida = new QPushButton(QIcon::fromTheme(QStringLiteral("process-stop")), QStringLiteral("Cancelar Saída"), this);
+    btnCancelarSaida = new QPushButton(IconeAtalho(aCancelar), QStringLiteral("Cancelar Saída"), this);
     btnCancelarSaida->setObjectName(QStringLiteral("btnCancelarSaida"));
     btnCancelarSaida->setToolTip(QStringLiteral("Cancela a Saída e todos os seus Volumes"));
 
@@ -160,14 +161,17 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     for (QLabel *r : {lblItens, lblSolicitado, lblAtendido, lblEficiencia})
         totaisItens->addWidget(r);
     totaisItens->addStretch();
-    totaisItens->addWidget(grdItens->Legenda({{TfrmRelatorioSaidaVolume::CorParcial, QStringLiteral("Atendido Parcialmente")},
+    auto *legenda = new QHBoxLayout;
+    legenda->addWidget(grdItens->Legenda({{TfrmRelatorioSaidaVolume::CorParcial, QStringLiteral("Atendido Parcialmente")},
                                               {TfrmRelatorioSaidaVolume::CorAtendido, QStringLiteral("Atendido")},
                                               {TfrmRelatorioSaidaVolume::CorNaoAtendido, QStringLiteral("Não Atendido")},
                                               {CorVolumeMaior, QStringLiteral("Volume Maior que a Caixa")}},
-                                             Qt::Horizontal, paginaItens));
+                                         Qt::Horizontal, paginaItens));
+    legenda->addStretch();
     auto *itens = new QVBoxLayout(paginaItens);
     itens->addWidget(grdItens, 1);
     itens->addLayout(totaisItens);
+    itens->addLayout(legenda);
 
     // Page "Volumes".
     auto *paginaVolumes = new QWidget(this);
