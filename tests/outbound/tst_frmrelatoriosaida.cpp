@@ -7,6 +7,7 @@
 #include "ui/proxyrowset.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,19 @@ private Q_SLOTS:
         QVERIFY(vlJanela->lblEficiencia->text().endsWith(QStringLiteral(" %")));
         QCoreApplication::processEvents();
         SalvarImagem(vlJanela->parentWidget(), QStringLiteral("frmrelatoriosaida-itens"));
+
+        // A click on "Endereço" sorts by the stored location.
+        QHeaderView *titulos = vlJanela->dbgItens->horizontalHeader();
+        const int endereco = itens.ColunaDoModelo(QStringLiteral("Endereco"));
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                          QPoint(titulos->sectionViewportPosition(endereco) + 5, titulos->height() / 2));
+        QStringList locais;
+        for (int i = 0; i < itens.rowCount(); ++i)
+            locais << itens.Valor(i, QStringLiteral("nmEndereco")).toString();
+        QStringList ordenados = locais;
+        ordenados.sort();
+        QCOMPARE(locais, ordenados);
+        QVERIFY(locais.size() > 1);
 
         vlJanela->pgcSaida->setCurrentIndex(1);
         const TProxyRowSet &volumes = *vlJanela->cdsVolumes;

@@ -17,7 +17,8 @@ using namespace apoiosaida;
 // NF-480000, status 3) has volumes 5000001-5000003 checked (6); 5000001 in box 1000001 of type
 // 1 (800 g), with lots 99 (10 of 10, location 021001001), 174 (11 of 11) and 272 (11 of 11,
 // cross-docking bucket). Volume 5000010 of order 100004 (status 3) is in expedition (7);
-// 5000013 belongs to order 100005, already integrated (4).
+// 5000013, 5000018 and 5000026 belong to orders already integrated: 100005 (4), 100007
+// (finished, 5, its volumes loaded) and 100010 (cancelled, 6).
 class TstFrmRelatorioSaidaVolume : public QObject
 {
     Q_OBJECT
@@ -197,6 +198,14 @@ private Q_SLOTS:
         QTest::newRow("status de agora") << 1 << qint64(5000001) << 7 << QList<bool>{true} << 0 << expedicao << "" << "Cancelado";
         QTest::newRow("impresso, sem aviso") << 1 << qint64(5000001) << 2 << QList<bool>{true} << 0 << "" << "" << "Cancelado";
         QTest::newRow("saída integrada") << 1 << qint64(5000013) << 0 << QList<bool>{true} << 0 << expedicao
+                                         << "Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída "
+                                            "já foi integrada com o ERP."
+                                         << "";
+        QTest::newRow("saída finalizada") << 1 << qint64(5000018) << 0 << QList<bool>{true} << 0 << conferido
+                                          << "Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída "
+                                             "já foi integrada com o ERP."
+                                          << "";
+        QTest::newRow("saída cancelada") << 1 << qint64(5000026) << 0 << QList<bool>{true} << 0 << conferido
                                          << "Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída "
                                             "já foi integrada com o ERP."
                                          << "";
