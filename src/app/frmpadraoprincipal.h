@@ -81,6 +81,8 @@ public:
     QString NomeComputador() const override { return vgNomeComputador; }
     QString Path() const override { return vgPath; }
     void HabilitarAtalhos() override;
+    QWidget *TrazerJanela(const QString &chave) override { return trazerParaFrente(chave); }
+    void MostrarJanela(const QString &chave, QWidget *janela) override { mostrarFilha(chave, janela); }
 
     TFabricaJanelas &Fabrica() { return vlFabrica; }
 

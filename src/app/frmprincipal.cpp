@@ -11,6 +11,8 @@
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "log/loggersingleton.h"
+#include "outbound/frmrelatoriosaida.h"
+#include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "ui/frmconfigurarestacao.h"
@@ -78,10 +80,16 @@ void TfrmPrincipal::montarMenu()
     QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
     AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), futura);
     AdicionarEntrada(saidas, QStringLiteral("Análise por Cliente"), futura);
-    AdicionarEntrada(saidas, QStringLiteral("&Saída"), futura);
+    // Without an access check: cancelling and deleting check their own permissions.
+    AdicionarEntrada(saidas, QStringLiteral("&Saída"), [this] {
+        AbrirJanela<TfrmRelatorioSaida>(TfrmRelatorioSaida::ChaveJanela(), false);
+    });
     AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), futura);
     AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), futura);
-    AdicionarEntrada(saidas, QStringLiteral("&Volume"), futura);
+    // Without an access check: cancelling checks its own permission.
+    AdicionarEntrada(saidas, QStringLiteral("&Volume"), [this] {
+        AbrirJanela<TfrmRelatorioSaidaVolume>(TfrmRelatorioSaidaVolume::ChaveJanela(), false);
+    });
 
     QMenu *configurar = menuBar()->addMenu(QStringLiteral("Confi&gurar"));
     AdicionarEntrada(configurar, QStringLiteral("&Estação"), [this] {

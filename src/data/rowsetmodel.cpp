@@ -90,6 +90,13 @@ void RowSetModel::DefinirCorLinha(CorLinha cor)
     endResetModel();
 }
 
+void RowSetModel::DefinirCorCelula(CorCelula cor)
+{
+    beginResetModel();
+    vlCorCelula = std::move(cor);
+    endResetModel();
+}
+
 QVariant RowSetModel::Valor(int linhaModelo, const QString &coluna) const
 {
     const int linha = LinhaDoRowSet(linhaModelo);
@@ -293,9 +300,11 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
         return valor;
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
-        if (!vlCorLinha)
-            return {};
-        const QColor cor = vlCorLinha(vlRowSet, index.row());
+        QColor cor;
+        if (vlCorCelula)
+            cor = vlCorCelula(vlRowSet, index.row(), coluna);
+        if (!cor.isValid() && vlCorLinha)
+            cor = vlCorLinha(vlRowSet, index.row());
         if (!cor.isValid())
             return {};
         return role == Qt::BackgroundRole ? cor : QColor(Qt::black);

@@ -53,6 +53,10 @@ public:
     // an invalid colour leaves the grid's own. Rows with a colour are written in black.
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
+    // A cell's own background over its row's (a value past a limit), given the row-set row and
+    // column; an invalid colour leaves the row's.
+    using CorCelula = std::function<QColor(const RowSet &linhas, int linha, int coluna)>;
+    void DefinirCorCelula(CorCelula cor);
 
     // Tick columns: a value 1 is shown ticked and 0 unticked (Qt::CheckStateRole, no text), and
     // setData with Qt::CheckStateRole writes 1 or 0; other values are neither shown nor changed.
@@ -94,6 +98,7 @@ private:
     RowSet vlRowSet;
     QList<int> vlVisiveis;
     CorLinha vlCorLinha;
+    CorCelula vlCorCelula;
     QStringList vlNomesMarcacao;
     QList<bool> vlMarcacao; // per model column
     mutable int vlColunaIndice = -1;            // the row-set column indexed, -1 for none

@@ -1,4 +1,5 @@
 #include "outbound/frmsaidaregistrarexpedicao.h"
+#include "outbound/frmrelatoriosaida.h"
 
 #include "data/condicaofiltro.h"
 #include "data/rowsetmodel.h"
@@ -9,6 +10,8 @@
 #include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "ui/digitosemespera.h"
+#include "ui/fabricajanelas.h"
+#include "ui/janelaprincipal.h"
 #include "ui/proxyrowset.h"
 #include "util/configuracao.h"
 #include "util/servicosom.h"
@@ -146,6 +149,8 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     // A click in the grid or on a title (a sort) leaves the next scan for the scan field.
     Conectar(dbgSaidas, &QAbstractItemView::clicked, &TfrmSaidaRegistrarExpedicao::voltarAoCampo);
     Conectar(dbgSaidas->horizontalHeader(), &QHeaderView::sectionClicked, &TfrmSaidaRegistrarExpedicao::voltarAoCampo);
+    // A double-click on an order shows it in the order inquiry.
+    Conectar(dbgSaidas, &QAbstractItemView::doubleClicked, &TfrmSaidaRegistrarExpedicao::AbrirSaida);
 
     lblTotalPedidos = new QLabel(this);
     lblTotalVolumes = new QLabel(this);
@@ -429,4 +434,19 @@ void TfrmSaidaRegistrarExpedicao::PreencherRotas()
 qint64 TfrmSaidaRegistrarExpedicao::SaidaAtual() const
 {
     return grdSaidas->ValorAtual(QStringLiteral("cdSaida")).toLongLong();
+}
+
+void TfrmSaidaRegistrarExpedicao::AbrirSaida()
+{
+    const qint64 saida = SaidaAtual();
+    if (saida <= 0)
+        return;
+    IJanelaPrincipal &principal = Fabrica().Principal();
+    auto *janela = qobject_cast<TfrmRelatorioSaida *>(principal.TrazerJanela(TfrmRelatorioSaida::ChaveJanela()));
+    if (!janela) {
+        std::unique_ptr<TfrmRelatorioSaida> nova = Fabrica().Criar<TfrmRelatorioSaida>();
+        janela = nova.get();
+        principal.MostrarJanela(TfrmRelatorioSaida::ChaveJanela(), nova.release());
+    }
+    janela->PegarSaida(QString::number(saida));
 }

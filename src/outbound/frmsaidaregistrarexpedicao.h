@@ -56,6 +56,8 @@ public:
     CondicaoFiltro MontarFiltro();
     // The cdSaida of the grid's current row; 0 when there is none.
     qint64 SaidaAtual() const;
+    // The order of the current row in the order inquiry (opened when it is not).
+    void AbrirSaida();
 
     // The row colours: every volume in expedition, some, none.
     static const QColor CorEmExpedicao;

@@ -65,6 +65,11 @@ void TGradeLista::DefinirCorLinha(CorLinha cor)
     vlModelo->DefinirCorLinha(std::move(cor));
 }
 
+void TGradeLista::DefinirCorCelula(std::function<QColor(const RowSet &linhas, int linha, int coluna)> cor)
+{
+    vlModelo->DefinirCorCelula(std::move(cor));
+}
+
 void TGradeLista::manterAtual(const std::function<void()> &mudanca)
 {
     const QVariant chave = vlChave.isEmpty() ? QVariant() : ValorAtual(vlChave);
@@ -185,7 +190,8 @@ void TGradeLista::tituloClicado(int secao)
     const int coluna = vlModelo->ColunaDoRowSet(secao);
     if (coluna < 0 || vlModelo->ColunaMarcacao(secao))
         return;
-    OrdenarPor(vlModelo->rowSet().Coluna(coluna).nome);
+    const QString nome = vlModelo->rowSet().Coluna(coluna).nome;
+    OrdenarPor(vlOrdenacoes.value(nome.toLower(), nome));
 }
 
 void TGradeLista::celulaClicada(const QModelIndex &indice)

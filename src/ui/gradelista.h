@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -56,6 +57,8 @@ public:
     // The background of each row, as RowSetModel::DefinirCorLinha.
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
+    // A cell's own background over its row's, as RowSetModel::DefinirCorCelula.
+    void DefinirCorCelula(std::function<QColor(const RowSet &linhas, int linha, int coluna)> cor);
 
     // New rows; sorting and filter stay, and so does the current row if it is still shown. A
     // filter naming a column the new rows lack is dropped: every row is shown, then ErroVexo.
@@ -66,6 +69,9 @@ public:
     void DefinirFiltro(const CondicaoFiltro &filtro);
     // What a click on the column's title does.
     void OrdenarPor(const QString &campo);
+    // A click on the title of `coluna` sorts by `campo` instead (a formatted text sorted by the
+    // stored value it shows).
+    void DefinirOrdenacao(const QString &coluna, const QString &campo) { vlOrdenacoes.insert(coluna.toLower(), campo); }
 
     // The current row of the rows shown; -1 when there is none.
     int LinhaAtual() const;
@@ -109,5 +115,6 @@ private:
     TProxyRowSet *vlProxy;
     QString vlChave;
     QList<Totais> vlTotais;
+    QHash<QString, QString> vlOrdenacoes;
     bool vlMarcacaoPermitida = true;
 };

@@ -10,9 +10,12 @@
 #include "data/dmprincipal.h"
 #include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
+#include "outbound/frmrelatoriosaida.h"
+#include "outbound/frmrelatoriosaidavolume.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
 #include "ui/frmconfigurarestacao.h"
+#include "ui/proxyrowset.h"
 #include "util/configuracao.h"
 #include "util/versao.h"
 
@@ -27,6 +30,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -261,6 +266,41 @@ private Q_SLOTS:
         escolher({"&Cadastros", "Car&ga", "Car&ga (Gerar Carga)"});
         QCoreApplication::processEvents();
         QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+    }
+
+    // The order and volume inquiries open for a user without their operations' rights (each
+    // operation checks its own); a volume double-clicked in the order inquiry opens in the one
+    // volume inquiry, which the menu entry then brings to the front.
+    void consultasDeSaida()
+    {
+        mostrar();
+        entrar(3);
+        QSqlQuery consulta(vlInicio->dm()->cntPrincipal());
+        QVERIFY(consulta.exec(QStringLiteral("SELECT MIN(cdSaida) FROM tbSaidaVolume")) && consulta.next());
+        const QString codigo = consulta.value(0).toString();
+        escolher({"&Relatórios", "&Saídas", "&Saída"});
+        QTRY_COMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+        auto *saida = qobject_cast<TfrmRelatorioSaida *>(vlJanela->vlArea->subWindowList().first()->widget());
+        QVERIFY(saida);
+        saida->edtCodigoSaida->setFocus();
+        QTest::keyClicks(saida->edtCodigoSaida, codigo);
+        QTest::keyClick(saida->edtCodigoSaida, Qt::Key_Return);
+        QTRY_VERIFY(saida->vgSaida);
+        saida->pgcSaida->setCurrentIndex(1);
+        QVERIFY(saida->cdsVolumes->rowCount() > 0);
+        const QRect celula = saida->dbgVolumes->visualRect(saida->cdsVolumes->index(0, 0));
+        QTest::mouseClick(saida->dbgVolumes->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(saida->dbgVolumes->viewport(), Qt::LeftButton, {}, celula.center());
+        QTRY_COMPARE(vlJanela->vlArea->subWindowList().size(), 2);
+        auto *volume = qobject_cast<TfrmRelatorioSaidaVolume *>(vlJanela->vlArea->activeSubWindow()->widget());
+        QVERIFY(volume);
+        QCOMPARE(volume->edtCodigoSaida->text(), codigo);
+        vlJanela->vlArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(saida->parentWidget()));
+        escolher({"&Relatórios", "&Saídas", "&Volume"});
+        QCoreApplication::processEvents();
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), 2);
+        QCOMPARE(vlJanela->vlArea->activeSubWindow()->widget(), volume);
+        QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
     }
 
     // LogOn closes the child windows and asks for a login again; the version is written again.

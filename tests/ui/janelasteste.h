@@ -24,6 +24,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QTextStream>
@@ -209,6 +210,26 @@ public:
     QString Path() const override { return diretorio; }
     QString diretorio = QStringLiteral("/opt/vexo/");
     void HabilitarAtalhos() override { barra->HabilitarAtalhos(); }
+    QWidget *TrazerJanela(const QString &chave) override
+    {
+        QMdiSubWindow *aberta = instancias.value(chave);
+        if (!aberta)
+            return nullptr;
+        area->setActiveSubWindow(aberta);
+        return aberta->widget();
+    }
+    void MostrarJanela(const QString &chave, QWidget *janela) override
+    {
+        QMdiSubWindow *moldura =
+            area->addSubWindow(janela, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowCloseButtonHint);
+        moldura->setAttribute(Qt::WA_DeleteOnClose);
+        instancias.insert(chave, moldura);
+        moldura->show();
+        area->setActiveSubWindow(moldura);
+    }
+    // The windows opened by key (the instances one window opens for another).
+    QHash<QString, QPointer<QMdiSubWindow>> instancias;
 
     GravadorMensagens mensagens;
     ArquivoTeste arquivos;
