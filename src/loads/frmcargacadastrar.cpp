@@ -12,6 +12,7 @@
 #include "transport/motorista.h"
 #include "transport/rota.h"
 #include "transport/transportadora.h"
+#include "ui/camporotulado.h"
 #include "ui/converteredit.h"
 #include "ui/exportarplanilha.h"
 #include "ui/gradelista.h"
@@ -177,23 +178,16 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     auto *topo = new QGridLayout;
     topo->setHorizontalSpacing(8);
     topo->setVerticalSpacing(2);
-    auto rotulo = [this, topo](int linha, int coluna, const QString &texto, QWidget *controle, int largura = 1) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        topo->addWidget(r, linha, coluna, 1, largura);
-        topo->addWidget(controle, linha + 1, coluna, 1, largura);
-        return r;
-    };
-    rotulo(0, 0, QStringLiteral("Nº Carga"), edtCodigoCarga);
+    CampoRotulado(topo, 0, 0, QStringLiteral("Nº Carga"), edtCodigoCarga);
     topo->addWidget(btnPesquisarCarga, 1, 1);
-    QLabel *lblStatus = rotulo(0, 2, QStringLiteral("Status"), edtStatusCarga, 2);
-    QLabel *lblDataExpedicao = rotulo(0, 4, QStringLiteral("Dt. Expedição"), edtDataExpedicao);
-    QLabel *lblCodigoRota = rotulo(2, 0, QStringLiteral("Cód. Rota"), edtCodigoRota);
+    QLabel *lblStatus = CampoRotulado(topo, 0, 2, QStringLiteral("Status"), edtStatusCarga, 2);
+    QLabel *lblDataExpedicao = CampoRotulado(topo, 0, 4, QStringLiteral("Dt. Expedição"), edtDataExpedicao);
+    QLabel *lblCodigoRota = CampoRotulado(topo, 2, 0, QStringLiteral("Cód. Rota"), edtCodigoRota);
     topo->addWidget(btnPesquisarRota, 3, 1);
-    QLabel *lblNomeRota = rotulo(2, 2, QStringLiteral("Rota"), edtNomeRota, 3);
-    QLabel *lblTransportadora = rotulo(4, 0, QStringLiteral("Transportadora"), cbbTransportadora, 3);
-    QLabel *lblMotorista = rotulo(4, 3, QStringLiteral("Motorista"), cbbMotorista, 2);
-    QLabel *lblCaminhao = rotulo(4, 5, QStringLiteral("Placa | Caminhão"), cbbCaminhao);
+    QLabel *lblNomeRota = CampoRotulado(topo, 2, 2, QStringLiteral("Rota"), edtNomeRota, 3);
+    QLabel *lblTransportadora = CampoRotulado(topo, 4, 0, QStringLiteral("Transportadora"), cbbTransportadora, 3);
+    QLabel *lblMotorista = CampoRotulado(topo, 4, 3, QStringLiteral("Motorista"), cbbMotorista, 2);
+    QLabel *lblCaminhao = CampoRotulado(topo, 4, 5, QStringLiteral("Placa | Caminhão"), cbbCaminhao);
     topo->setColumnStretch(6, 1);
     vlRotulosVisualizacao = {lblStatus, lblDataExpedicao, lblNomeRota, lblTransportadora, lblMotorista, lblCaminhao};
     vlRotulosEdicao = {lblCodigoRota};

@@ -4,6 +4,7 @@
 #include "loads/carga.h"
 #include "loads/frmcargapesquisar.h"
 #include "log/errovexo.h"
+#include "ui/camporotulado.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
@@ -109,13 +110,6 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     auto *topo = new QGridLayout;
     topo->setHorizontalSpacing(8);
     topo->setVerticalSpacing(2);
-    auto rotulo = [this, topo](int coluna, const QString &texto, QWidget *controle) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        topo->addWidget(r, 2, coluna);
-        topo->addWidget(controle, 3, coluna);
-        return r;
-    };
     auto *modoLinha = new QHBoxLayout;
     modoLinha->setSpacing(6);
     modoLinha->addWidget(lblOperacao);
@@ -129,9 +123,9 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     carga->addWidget(btnPesquisarCarga);
     topo->addWidget(lblCarga, 2, 0);
     topo->addLayout(carga, 3, 0);
-    lblCodigo = rotulo(1, QStringLiteral("Cód. Cliente"), edtCodigo);
-    rotulo(2, QStringLiteral("Cliente"), edtCliente);
-    rotulo(3, QStringLiteral("Qtd. Volumes"), edtQtdVolumes);
+    lblCodigo = CampoRotulado(topo, 2, 1, QStringLiteral("Cód. Cliente"), edtCodigo);
+    CampoRotulado(topo, 2, 2, QStringLiteral("Cliente"), edtCliente);
+    CampoRotulado(topo, 2, 3, QStringLiteral("Qtd. Volumes"), edtQtdVolumes);
     topo->addWidget(btnInserir, 3, 4);
     topo->setColumnStretch(2, 1);
 

@@ -5,6 +5,7 @@
 #include "loads/frmcargapesquisar.h"
 #include "loads/reciboentrega.h"
 #include "log/errovexo.h"
+#include "ui/camporotulado.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
@@ -108,13 +109,6 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     auto *topo = new QGridLayout;
     topo->setHorizontalSpacing(8);
     topo->setVerticalSpacing(2);
-    auto rotulo = [this, topo](int coluna, const QString &texto, QWidget *controle) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        topo->addWidget(r, 0, coluna);
-        topo->addWidget(controle, 1, coluna);
-        return r;
-    };
     auto *lblCarga = new QLabel(QStringLiteral("Cód. Carga"), this);
     lblCarga->setBuddy(edtCodigoCarga);
     auto *carga = new QHBoxLayout;
@@ -123,10 +117,10 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     carga->addWidget(btnPesquisarCarga);
     topo->addWidget(lblCarga, 0, 0);
     topo->addLayout(carga, 1, 0);
-    lblCodigo = rotulo(1, QStringLiteral("Cód. Recibo"), edtCodigo);
-    lblCliente = rotulo(2, QStringLiteral("Cliente"), edtCliente);
-    lblData = rotulo(3, QStringLiteral("Data"), edtData);
-    lblHora = rotulo(4, QStringLiteral("Hora"), edtHora);
+    lblCodigo = CampoRotulado(topo, 0, 1, QStringLiteral("Cód. Recibo"), edtCodigo);
+    lblCliente = CampoRotulado(topo, 0, 2, QStringLiteral("Cliente"), edtCliente);
+    lblData = CampoRotulado(topo, 0, 3, QStringLiteral("Data"), edtData);
+    lblHora = CampoRotulado(topo, 0, 4, QStringLiteral("Hora"), edtHora);
     topo->addWidget(btnInserir, 1, 5);
     topo->addWidget(lblUltimoRegistro, 2, 1, 1, 5);
     topo->setColumnStretch(2, 1);

@@ -8,6 +8,7 @@
 #include "transport/motorista.h"
 #include "transport/rota.h"
 #include "transport/transportadora.h"
+#include "ui/camporotulado.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/listacodigos.h"
@@ -93,20 +94,14 @@ TfrmCargaRegistrarSaida::TfrmCargaRegistrarSaida(const TContextoJanela &contexto
     auto *topo = new QGridLayout;
     topo->setHorizontalSpacing(8);
     topo->setVerticalSpacing(2);
-    auto rotulo = [this, topo](int linha, int coluna, const QString &texto, QWidget *controle, int largura = 1) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        topo->addWidget(r, linha, coluna, 1, largura);
-        topo->addWidget(controle, linha + 1, coluna, 1, largura);
-    };
-    rotulo(0, 0, QStringLiteral("Cód. Carga"), edtCodigoCarga);
-    rotulo(0, 2, QStringLiteral("Dt. Saída"), edtDataSaida);
-    rotulo(2, 0, QStringLiteral("Cód. Rota"), edtCodigoRota);
+    CampoRotulado(topo, 0, 0, QStringLiteral("Cód. Carga"), edtCodigoCarga);
+    CampoRotulado(topo, 0, 2, QStringLiteral("Dt. Saída"), edtDataSaida);
+    CampoRotulado(topo, 2, 0, QStringLiteral("Cód. Rota"), edtCodigoRota);
     topo->addWidget(btnPesquisarRota, 3, 1);
-    rotulo(2, 2, QStringLiteral("Rota"), edtNomeRota, 3);
-    rotulo(4, 0, QStringLiteral("Transportadora"), cbbTransportadora, 3);
-    rotulo(4, 3, QStringLiteral("Motorista"), cbbMotorista);
-    rotulo(4, 4, QStringLiteral("Placa | Caminhão"), cbbCaminhao);
+    CampoRotulado(topo, 2, 2, QStringLiteral("Rota"), edtNomeRota, 3);
+    CampoRotulado(topo, 4, 0, QStringLiteral("Transportadora"), cbbTransportadora, 3);
+    CampoRotulado(topo, 4, 3, QStringLiteral("Motorista"), cbbMotorista);
+    CampoRotulado(topo, 4, 4, QStringLiteral("Placa | Caminhão"), cbbCaminhao);
     topo->setColumnStretch(5, 1);
 
     grdCargas = new TGradeLista(this);

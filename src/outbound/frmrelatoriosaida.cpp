@@ -7,6 +7,7 @@
 #include "transport/cliente.h"
 #include "transport/dadoscliente.h"
 #include "transport/rota.h"
+#include "ui/camporotulado.h"
 #include "ui/exportarplanilha.h"
 #include "ui/fabricajanelas.h"
 #include "ui/gradelista.h"
@@ -110,21 +111,15 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     auto *topo = new QGridLayout;
     topo->setHorizontalSpacing(8);
     topo->setVerticalSpacing(2);
-    auto rotulo = [this, topo](int linha, int coluna, const QString &texto, QWidget *controle, int colunas = 1) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        topo->addWidget(r, linha, coluna, 1, colunas);
-        topo->addWidget(controle, linha + 1, coluna, 1, colunas);
-    };
-    rotulo(0, 0, QStringLiteral("Cód. Saída"), edtCodigoSaida);
-    rotulo(0, 1, QStringLiteral("Dt. Saída"), edtDataSaida);
-    rotulo(0, 2, QStringLiteral("Nº Documento"), edtDocumento);
-    rotulo(0, 3, QStringLiteral("Tipo de Saída"), edtTipo);
-    rotulo(0, 4, QStringLiteral("Status"), edtStatus);
-    rotulo(2, 0, QStringLiteral("Cód. Cliente"), edtCodigoCliente);
-    rotulo(2, 1, QStringLiteral("Cliente"), edtCliente, 2);
-    rotulo(2, 3, QStringLiteral("Cód. Rota"), edtCodigoRota);
-    rotulo(2, 4, QStringLiteral("Nº Carga"), edtCarga);
+    CampoRotulado(topo, 0, 0, QStringLiteral("Cód. Saída"), edtCodigoSaida);
+    CampoRotulado(topo, 0, 1, QStringLiteral("Dt. Saída"), edtDataSaida);
+    CampoRotulado(topo, 0, 2, QStringLiteral("Nº Documento"), edtDocumento);
+    CampoRotulado(topo, 0, 3, QStringLiteral("Tipo de Saída"), edtTipo);
+    CampoRotulado(topo, 0, 4, QStringLiteral("Status"), edtStatus);
+    CampoRotulado(topo, 2, 0, QStringLiteral("Cód. Cliente"), edtCodigoCliente);
+    CampoRotulado(topo, 2, 1, QStringLiteral("Cliente"), edtCliente, 2);
+    CampoRotulado(topo, 2, 3, QStringLiteral("Cód. Rota"), edtCodigoRota);
+    CampoRotulado(topo, 2, 4, QStringLiteral("Nº Carga"), edtCarga);
     topo->addWidget(btnCancelarSaida, 3, 5);
     topo->setColumnStretch(2, 1);
     topo->setColumnStretch(3, 1);

@@ -6,6 +6,7 @@
 #include "outbound/saidavolume.h"
 #include "transport/cliente.h"
 #include "transport/dadoscliente.h"
+#include "ui/camporotulado.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 #include "ui/servicomensagemjanela.h"
@@ -119,21 +120,15 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(const TContextoJanela &contex
     auto *topo = new QGridLayout;
     topo->setHorizontalSpacing(8);
     topo->setVerticalSpacing(2);
-    auto rotulo = [this, topo](int linha, int coluna, const QString &texto, QWidget *controle, int colunas = 1) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        topo->addWidget(r, linha, coluna, 1, colunas);
-        topo->addWidget(controle, linha + 1, coluna, 1, colunas);
-    };
-    rotulo(0, 0, QStringLiteral("Cód. Volume"), edtCodigoVolume);
-    rotulo(0, 1, QStringLiteral("Nº Volume"), edtNumeroVolume);
-    rotulo(0, 2, QStringLiteral("Cód. Saída"), edtCodigoSaida);
-    rotulo(0, 3, QStringLiteral("Dt. Saída"), edtDataSaida);
-    rotulo(0, 4, QStringLiteral("Nº Documento"), edtDocumento);
-    rotulo(2, 0, QStringLiteral("Cód. Cliente"), edtCodigoCliente);
-    rotulo(2, 1, QStringLiteral("Cliente"), edtCliente, 3);
-    rotulo(2, 4, QStringLiteral("Status"), edtStatus);
-    rotulo(2, 5, QStringLiteral("Tipo de Caixa"), edtTipoCaixa);
+    CampoRotulado(topo, 0, 0, QStringLiteral("Cód. Volume"), edtCodigoVolume);
+    CampoRotulado(topo, 0, 1, QStringLiteral("Nº Volume"), edtNumeroVolume);
+    CampoRotulado(topo, 0, 2, QStringLiteral("Cód. Saída"), edtCodigoSaida);
+    CampoRotulado(topo, 0, 3, QStringLiteral("Dt. Saída"), edtDataSaida);
+    CampoRotulado(topo, 0, 4, QStringLiteral("Nº Documento"), edtDocumento);
+    CampoRotulado(topo, 2, 0, QStringLiteral("Cód. Cliente"), edtCodigoCliente);
+    CampoRotulado(topo, 2, 1, QStringLiteral("Cliente"), edtCliente, 3);
+    CampoRotulado(topo, 2, 4, QStringLiteral("Status"), edtStatus);
+    CampoRotulado(topo, 2, 5, QStringLiteral("Tipo de Caixa"), edtTipoCaixa);
     topo->addWidget(btnCancelarVolume, 1, 5);
     topo->setColumnStretch(4, 1);
     topo->setColumnStretch(5, 1);

@@ -8,6 +8,7 @@
 #include "stock/enderecosetor.h"
 #include "transport/cliente.h"
 #include "transport/frmclientepesquisar.h"
+#include "ui/camporotulado.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
@@ -109,23 +110,17 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     auto *filtros = new QGridLayout;
     filtros->setHorizontalSpacing(10);
     filtros->setVerticalSpacing(2);
-    auto rotulo = [this, filtros](int linha, int coluna, const QString &texto, QWidget *controle, int largura = 1) {
-        auto *r = new QLabel(texto, this);
-        r->setBuddy(controle);
-        filtros->addWidget(r, linha, coluna, 1, largura);
-        filtros->addWidget(controle, linha + 1, coluna, 1, largura);
-    };
-    rotulo(0, 0, QStringLiteral("Cód. Saída"), edtCodigoSaida);
-    rotulo(0, 1, QStringLiteral("Dt. Saída"), edtDataSaida);
-    rotulo(0, 2, QStringLiteral("Nº Documento"), edtDocumento);
-    rotulo(0, 3, QStringLiteral("Cód. Cliente"), edtCodigoCliente);
+    CampoRotulado(filtros, 0, 0, QStringLiteral("Cód. Saída"), edtCodigoSaida);
+    CampoRotulado(filtros, 0, 1, QStringLiteral("Dt. Saída"), edtDataSaida);
+    CampoRotulado(filtros, 0, 2, QStringLiteral("Nº Documento"), edtDocumento);
+    CampoRotulado(filtros, 0, 3, QStringLiteral("Cód. Cliente"), edtCodigoCliente);
     filtros->addWidget(btnPesquisarCliente, 1, 4);
-    rotulo(0, 5, QStringLiteral("Cliente"), edtCliente, 3);
-    rotulo(2, 0, QStringLiteral("Cód. Rota"), edtRota);
-    rotulo(2, 1, QStringLiteral("Nº Lacre"), edtLacre);
-    rotulo(2, 2, QStringLiteral("Nº Caixa"), edtCaixa);
-    rotulo(2, 3, QStringLiteral("Tipo"), cbbTipo, 2);
-    rotulo(2, 5, QStringLiteral("Setor"), cbbSetor);
+    CampoRotulado(filtros, 0, 5, QStringLiteral("Cliente"), edtCliente, 3);
+    CampoRotulado(filtros, 2, 0, QStringLiteral("Cód. Rota"), edtRota);
+    CampoRotulado(filtros, 2, 1, QStringLiteral("Nº Lacre"), edtLacre);
+    CampoRotulado(filtros, 2, 2, QStringLiteral("Nº Caixa"), edtCaixa);
+    CampoRotulado(filtros, 2, 3, QStringLiteral("Tipo"), cbbTipo, 2);
+    CampoRotulado(filtros, 2, 5, QStringLiteral("Setor"), cbbSetor);
     filtros->addWidget(btnPesquisar, 3, 6);
     filtros->setColumnStretch(7, 1);
 
