@@ -73,9 +73,11 @@ QString TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
     QDir dir(diretorio);
     if (!dir.mkpath(QStringLiteral(".")))
         throw ErroVexo(QStringLiteral("Não foi possível criar a pasta %1").arg(diretorio));
-    const QString arquivoBanco = dir.filePath(QString::fromLatin1(NomeBanco));
+    const QString arquivoBanco = dir.filePath(QString::fromLatin1(CaminhoBanco));
     if (QFileInfo::exists(arquivoBanco))
         throw ErroVexo(QStringLiteral("O banco de demonstração já existe: %1").arg(arquivoBanco));
+    if (!QDir().mkpath(QFileInfo(arquivoBanco).absolutePath()))
+        throw ErroVexo(QStringLiteral("Não foi possível criar a pasta %1").arg(QFileInfo(arquivoBanco).absolutePath()));
 
     const QString chave = NovaChave();
     QString credenciais;
@@ -109,7 +111,7 @@ QString TCriadorDemo::Criar(const QString &diretorio, qint64 volumesExtras)
     QSqlDatabase::removeDatabase(conexao);
 
     TArquivoUdl::Gravar(dir.filePath(QString::fromLatin1(TArquivoUdl::NomeArquivo)),
-                        QStringLiteral("SQLite;Data Source=%1").arg(QString::fromLatin1(NomeBanco)));
+                        QStringLiteral("SQLite;Data Source=%1").arg(QString::fromLatin1(CaminhoBanco)));
 
     const QString arquivoIni = dir.filePath(QString::fromLatin1(TConfiguracao::NomeArquivo));
     if (!QFileInfo::exists(arquivoIni)) {

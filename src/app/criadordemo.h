@@ -9,7 +9,9 @@
 class TCriadorDemo
 {
 public:
-    static constexpr const char *NomeBanco = "VexoWMS.sqlite";
+    // The database, relative to the installation: in a folder of its own, where no file dialog
+    // opens and nothing but SQLite touches its files.
+    static constexpr const char *CaminhoBanco = "Dados/VexoWMS.sqlite";
 
     // Returns the demo users with their passwords, in clear, one per line under a title line, for
     // the person trying the program; they are kept nowhere else. Raises ErroVexo when the directory

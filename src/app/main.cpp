@@ -50,7 +50,7 @@ int criarDemo(int argc, char **argv)
         return 1;
     }
     const QString dir = QDir(diretorio).absolutePath();
-    saida << "Banco de demonstração criado em " << dir << '/' << TCriadorDemo::NomeBanco << '\n';
+    saida << "Banco de demonstração criado em " << dir << '/' << TCriadorDemo::CaminhoBanco << '\n';
     // Shown this once: the passwords are kept nowhere else, and the users change them.
     saida << credenciais;
     return 0;

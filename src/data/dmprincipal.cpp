@@ -139,6 +139,23 @@ QString TdmPrincipal::DescricaoBanco() const
     return QStringLiteral("%1, servidor %2, banco %3").arg(vlDialeto->Nome(), NomeServidor(), NomeBanco());
 }
 
+bool TdmPrincipal::EhArquivoDoBanco(const QString &caminho) const
+{
+    if (!vlDialeto || vlParametros.tipo != TipoProvedor::Sqlite || caminho.isEmpty())
+        return false;
+    // Compared by folder and name, without opening anything: the folders as the file system
+    // resolves them, the names as the database's files are called.
+    const QFileInfo banco(cntPrincipal().databaseName());
+    const QFileInfo escolhido(caminho);
+    if (QFileInfo(escolhido.absolutePath()).canonicalFilePath() != QFileInfo(banco.absolutePath()).canonicalFilePath())
+        return false;
+    for (const char *sufixo : {"", "-wal", "-shm", "-journal"}) {
+        if (escolhido.fileName().compare(banco.fileName() + QLatin1String(sufixo), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 void TdmPrincipal::falhar(const QString &comando, const QSqlError &erro, bool principal)
 {
     const QSqlDatabase db = principal ? cntPrincipal() : FDConnection1();

@@ -56,6 +56,10 @@ public:
     QString NomeServidor() const;
     QString NomeBanco() const;
     QString DescricaoBanco() const;
+    // Whether a path names one of the files of an embedded database (the database, its write-ahead
+    // log, shared memory or rollback journal). SQLite's locks belong to the process and are all
+    // dropped when any descriptor of those files is closed: nothing but SQLite may open them.
+    bool EhArquivoDoBanco(const QString &caminho) const;
 
     // --- the execution point
     // A statement that returns rows: all of them, in a row set.

@@ -335,7 +335,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, respostas);
         mostrar();
         entrar(1);
-        const QString banco = vlDir.filePath(QString::fromLatin1(TCriadorDemo::NomeBanco));
+        const QString banco = vlDir.filePath(QString::fromLatin1(TCriadorDemo::CaminhoBanco));
         const QString fora = banco + QStringLiteral(".fora");
         vlInicio->dm()->cntPrincipal().close();
         QVERIFY(QFile::rename(banco, fora));

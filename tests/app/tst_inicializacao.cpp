@@ -1,6 +1,7 @@
 #include "util/arquivoini.h"
 #include "app/criadordemo.h"
 #include "app/inicializacao.h"
+#include "data/arquivoudl.h"
 #include "data/dmprincipal.h"
 #include "log/diretorioprograma.h"
 #include "log/errovexo.h"
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(!chave.isEmpty());
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("credenciais"));
-            db.setDatabaseName(dir.filePath(QStringLiteral("VexoWMS.sqlite")));
+            db.setDatabaseName(dir.filePath(QString::fromLatin1(TCriadorDemo::CaminhoBanco)));
             QVERIFY(db.open());
             QSqlQuery usuarios(QStringLiteral("SELECT cdUsuario, Senha FROM tbUsuario ORDER BY cdUsuario"), db);
             for (const QString &linha : linhas.mid(1)) {
@@ -237,7 +238,12 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("credenciais"));
         // The installation, and no list of passwords beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-                 (QStringList{"VexoWMS.ini", "VexoWMS.rav", "VexoWMS.sqlite", "cntPrincipal.udl"}));
+                 (QStringList{"VexoWMS.ini", "VexoWMS.rav", "cntPrincipal.udl"}));
+        // The database in a folder of its own, which the file dialogs do not open on.
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("Dados"))).entryList(QDir::Files, QDir::Name).value(0),
+                 QStringLiteral("VexoWMS.sqlite"));
+        QCOMPARE(TArquivoUdl::Ler(dir.filePath(QStringLiteral("cntPrincipal.udl"))).servidor,
+                 QStringLiteral("Dados/VexoWMS.sqlite"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cntPrincipal.udl"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VexoWMS.ini"))));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, TCriadorDemo::Criar(dir.path()));
