@@ -29,6 +29,16 @@ TConsulta TdmSaidaVolume::qryAtualizarStatus()
                          .arg(d.TravaTabela(), d.TravaLinhas()));
 }
 
+TConsulta TdmSaidaVolume::qryTravarCarga()
+{
+    const Dialeto &d = dmPrincipal->dialeto();
+    return TConsulta(QStringLiteral("qryTravarCarga"),
+                     QStringLiteral("SELECT crg.cdCarga FROM tbCarga crg%1 WHERE crg.cdCarga = "
+                                    "(SELECT sai.cdCarga FROM tbSaida sai JOIN tbSaidaVolume vlm ON vlm.cdSaida = sai.cdSaida "
+                                    "WHERE vlm.cdVolume = :pCdVolume)%2")
+                         .arg(d.TravaTabela(), d.TravaLinhas()));
+}
+
 TConsulta TdmSaidaVolume::qryMarcarEmExpedicao()
 {
     return TConsulta(QStringLiteral("qryMarcarEmExpedicao"),

@@ -12,6 +12,8 @@ public:
     static TConsulta qryStatus();
     // The same, with the volume row locked to the end of the transaction.
     static TConsulta qryAtualizarStatus();
+    // Locks the load the volume's order is in (no row when it is in none).
+    static TConsulta qryTravarCarga();
     // The status change to 7 of a volume that is checked (6) or re-checked (102).
     static TConsulta qryMarcarEmExpedicao();
     // A status change; never away from cancelled (11), never to the status it has.

@@ -369,6 +369,7 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
     try {
         UnidadeTransacao unidade;
         vlStatus.reset();
+        travarCarga();
         // Decided on the status read with the row locked: a registration of the same volume at
         // another workstation either finished before (7) or waits for this one (and then finds 11).
         if (dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryAtualizarStatus(), Codigo)).Vazio())
@@ -408,6 +409,23 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
             GerarErro(QStringLiteral("Volume cancelado.\r\nErro: Integração com ERP. \r\n") + erro.Mensagem()
                       + QStringLiteral("\r\nA Integração da Saída pode ser refeita no Módulo Expedição."));
         }
+    }
+}
+
+// The stages of a load (checking, loading, departure) lock the load's row first and then move
+// its volumes. A cancellation takes the locks in the same order, the load of the volume's order
+// before the volume: the stage that comes second waits, and then decides on what the first one
+// left (a loaded volume is not cancelled; a load whose volumes changed is counted again).
+void TSaidaVolume::travarCarga()
+{
+    // Read again once locked: the order may have changed loads while the lock was awaited.
+    QVariant anterior;
+    for (int tentativa = 0; tentativa < 5; ++tentativa) {
+        const RowSet carga = dmPrincipal->Abrir(comVolume(TdmSaidaVolume::qryTravarCarga(), Codigo));
+        const QVariant atual = carga.Vazio() ? QVariant() : carga.Valor(0, QStringLiteral("cdCarga"));
+        if (atual.isNull() || (tentativa > 0 && atual.toLongLong() == anterior.toLongLong()))
+            return;
+        anterior = atual;
     }
 }
 

@@ -66,6 +66,7 @@ public:
     static int EsperaNovaTentativaMs;
 
 private:
+    void travarCarga();
     void moverEstoqueParaExpedicao(int cdUsuario);
     void devolverEstoqueDaExpedicao(int cdUsuario);
     [[noreturn]] void recusarRegistro(int status);
