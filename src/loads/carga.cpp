@@ -43,6 +43,7 @@ QList<qint64> marcados(const RowSet &linhas, const QString &coluna)
 } // namespace
 
 std::function<void(int)> TCarga::AposLerStatus;
+std::function<void(int)> TCarga::AposContar;
 
 TCarga::TCarga() = default;
 TCarga::~TCarga() = default;
@@ -90,7 +91,7 @@ std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 {
     const RowSet l = dmPrincipal->Abrir(comCarga(TdmCarga::qryPegar(), pCodigo));
     if (l.Vazio())
-        GerarErro(QStringLiteral("Código da Carga não encontrado!"));
+        recusar(QStringLiteral("Código da Carga não encontrado!"));
     auto carga = std::make_unique<TCarga>();
     carga->Codigo = int(l.Inteiro(0, QStringLiteral("cdCarga")));
     carga->DataInicial = l.DataHora(0, QStringLiteral("dtInicial"));
@@ -149,7 +150,7 @@ RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QS
         try {
             data = ConverterData(pData, QStringLiteral("Data"));
         } catch (const ErroVexo &) {
-            GerarErro(QStringLiteral("Data inválida!"));
+            recusar(QStringLiteral("Data inválida!"));
         }
     }
     auto contem = [](const QString &texto) { return texto == QLatin1String("%") ? texto : QLatin1Char('%') + texto + QLatin1Char('%'); };
@@ -244,13 +245,17 @@ RowSet TCarga::FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const
     return dmPrincipal->Abrir(consulta);
 }
 
+void TCarga::recusar(const QString &texto)
+{
+    RegistrarErro(QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    throw ErroVexo(texto);
+}
+
 void TCarga::recusarTransporte(const QString &titulo, const QString &detalhe, const QString &registro, int contextoAjuda)
 {
     RegistrarErro(titulo + QLatin1Char(' ') + detalhe);
-    throw ErroVexo::DaClasse(NomeClasse(),
-                             titulo + QLatin1Char('\r') + detalhe
-                                 + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
-                             contextoAjuda);
+    throw ErroVexo(titulo + QLatin1Char('\r') + detalhe + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
+                   contextoAjuda);
 }
 
 void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao)
@@ -384,9 +389,7 @@ void TCarga::Excluir(int pCodigo, THistorico &pHistorico)
         carga.Codigo = pCodigo;
         carga.lerStatusParaEtapa();
         if (carga.Status.Codigo == TCargaStatus::EmTransito || carga.Status.Codigo == TCargaStatus::Entregue) {
-            RegistrarErro(QStringLiteral("Operação inválida! A Carga selecionada já foi Finalizada e por isto não pode ser excluída."));
-            throw ErroVexo::DaClasse(NomeClasse(), QStringLiteral("Operação inválida!\rA Carga selecionada já foi Finalizada e por "
-                                                                  "isto não pode ser excluída."));
+            recusar(QStringLiteral("Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser excluída."));
         }
         if (carga.Status.Codigo == TCargaStatus::Carregada)
             carga.registrarStatusSaidas(Etapa::Expedicao, pHistorico);
@@ -475,6 +478,8 @@ void TCarga::RegistrarConferencia(int pStatus, THistorico &pHistorico, const TCo
             const QList<qint64> volumes = atual.Volumes.values();
             if (std::accumulate(volumes.begin(), volumes.end(), qint64(0)) == 0)
                 throw ErroVexo(QStringLiteral("Operação não permitida!\rA Carga não tem volumes para conferir."));
+            if (AposContar)
+                AposContar(Codigo);
         }
         if (pStatus == TCargaStatus::Carregada) {
             registrarStatusSaidas(Etapa::Carregamento, pHistorico);

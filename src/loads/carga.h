@@ -101,8 +101,14 @@ public:
     // Tests only: called with the load code once the status has been read inside a stage's
     // transaction, so that two workstations can be stepped in a fixed order.
     static std::function<void(int)> AposLerStatus;
+    // Tests only: called with the load code once a stage has counted the load's volumes again
+    // inside its transaction, before it moves them.
+    static std::function<void(int)> AposContar;
 
 private:
+    // A refusal the user reads without the class name: logged with the "[TCarga] " prefix (its
+    // line breaks as blanks), raised with the text alone.
+    [[noreturn]] static void recusar(const QString &texto);
     void validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao);
     // Logs "<titulo> <detalhe>" and raises "<titulo>\r<detalhe> Selecione <registro> para continuar
     // o cadastro." with the help context of the field.

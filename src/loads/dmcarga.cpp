@@ -189,10 +189,12 @@ TConsulta TdmCarga::qryPesquisar()
                        " mot.cdTransportadora, trp.nmTransportadora, crg.VolumeCarga, crg.PesoCarga, crg.VolumeCaminhao,"
                        " crg.CapacidadeCaminhao"
                        " ORDER BY crg.cdCarga")
-            .arg(d.Arredondar(QStringLiteral("CAST(COALESCE(crg.VolumeCarga, 0) AS FLOAT) / 1000000"), 6),
-                 d.Arredondar(QStringLiteral("CAST(COALESCE(crg.PesoCarga, 0) AS FLOAT) / 1000"), 3),
-                 d.Arredondar(QStringLiteral("CAST(COALESCE(crg.VolumeCaminhao, 0) AS FLOAT) / 1000000"), 3),
-                 d.Arredondar(QStringLiteral("CAST(COALESCE(crg.CapacidadeCaminhao, 0) AS FLOAT) / 1000"), 3),
+            // The measures stay NULL until the loading finishes and stores them. The load's volume is
+            // rounded to 6 places and then kept with 3, as the column it is shown in holds.
+            .arg(d.Arredondar(d.Arredondar(QStringLiteral("CAST(crg.VolumeCarga AS FLOAT) / 1000000"), 6), 3),
+                 d.Arredondar(QStringLiteral("CAST(crg.PesoCarga AS FLOAT) / 1000"), 3),
+                 d.Arredondar(QStringLiteral("CAST(crg.VolumeCaminhao AS FLOAT) / 1000000"), 3),
+                 d.Arredondar(QStringLiteral("CAST(crg.CapacidadeCaminhao AS FLOAT) / 1000"), 3),
                  texto("crg.cdCarga"), texto("crg.cdRota"), texto("mot.cdMotorista"), texto("cmn.cdCaminhao"),
                  texto("trp.cdTransportadora"))
             .arg(d.LikeSemCaixa()));

@@ -2,6 +2,7 @@
 #include "loads/carga.h"
 #include "loads/ocupacaocaminhao.h"
 #include "outbound/saida.h"
+#include "outbound/saidavolume.h"
 #include "log/errovexo.h"
 #include "testebancos.h"
 
@@ -254,10 +255,10 @@ private Q_SLOTS:
                                     << "[TCarga] Erro ao salvar Carga: Operação inválida!\rSelecione pelo menos 01 (um) pedido para "
                                        "fazer parte da Carga.";
         QTest::newRow("motorista inativo") << 3 << 1 << QList<qint64>{100005} << 2
-                                           << "[TCarga] Motorista inválido!\rO Motorista selecionado foi inativado. Selecione "
+                                           << "Motorista inválido!\rO Motorista selecionado foi inativado. Selecione "
                                               "outro Motorista para continuar o cadastro.";
         QTest::newRow("caminhão inexistente") << 1 << 99 << QList<qint64>{100005} << 3
-                                              << "[TCarga] Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi "
+                                              << "Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi "
                                                  "excluído. Selecione outro Caminhão para continuar o cadastro.";
     }
 
@@ -334,7 +335,7 @@ private Q_SLOTS:
                  QStringLiteral("[TCarga] Erro ao registrar saída da Carga 1: Operação inválida!\rEsta Carga já foi Finalizada "
                                 "por outro Usuário."));
         QCOMPARE(mensagemDe([&] { TCarga::Excluir(1, h); }),
-                 QStringLiteral("[TCarga] Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser "
+                 QStringLiteral("Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser "
                                 "excluída."));
 
         RowSet clientes;
@@ -549,7 +550,63 @@ private Q_SLOTS:
             QCOMPARE(achadas.Texto(0, QStringLiteral("Placa")), QStringLiteral("QRT-4A17"));
         }
         QCOMPARE(mensagemDe([] { TCarga::Pesquisar(QString(), QStringLiteral("31/02/2026"), {}, {}, {}, {}, {}, 0); }),
-                 QStringLiteral("[TCarga] Data inválida!"));
+                 QStringLiteral("Data inválida!"));
+    }
+
+    // The search shows a load's measures once its loading has stored them (NULL before), the
+    // load's volume with three decimals.
+    void medidasDaPesquisa()
+    {
+        auto carga = novaCarga();
+        const RowSet antes = TCarga::Pesquisar(QString::number(carga->Codigo), {}, {}, {}, {}, {}, {}, 0);
+        QCOMPARE(antes.QuantidadeLinhas(), 1);
+        for (const char *coluna : {"VolumeCarga", "PesoCarga", "VolumeCaminhao", "CapacidadeCaminhao"})
+            QVERIFY2(antes.Valor(0, QString::fromLatin1(coluna)).isNull(), coluna);
+        THistorico h = historico();
+        carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbCarga SET VolumeCarga = 1234567, PesoCarga = 98765 WHERE cdCarga = :pCdCarga"),
+                                {carga->Codigo});
+        const RowSet depois = TCarga::Pesquisar(QString::number(carga->Codigo), {}, {}, {}, {}, {}, {}, 0);
+        QCOMPARE(depois.Real(0, QStringLiteral("VolumeCarga")), 1.235);
+        QCOMPARE(depois.Real(0, QStringLiteral("PesoCarga")), 98.765);
+        QVERIFY(depois.Real(0, QStringLiteral("VolumeCaminhao")) > 0);
+    }
+
+    // Refusals the user reads without the class name, while the log keeps the class.
+    void recusasSemPrefixo_data()
+    {
+        QTest::addColumn<int>("recusa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("carga inexistente") << 0 << "Código da Carga não encontrado!" << "[TCarga] Código da Carga não encontrado!";
+        QTest::newRow("data impossível") << 1 << "Data inválida!" << "[TCarga] Data inválida!";
+        QTest::newRow("excluir carga em trânsito")
+            << 2 << "Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser excluída."
+            << "[TCarga] Operação inválida! A Carga selecionada já foi Finalizada e por isto não pode ser excluída.";
+        QTest::newRow("rota inexistente")
+            << 3 << "Rota não encontrada!\rA Rota selecionada não existe ou foi excluída. Selecione outra Rota para continuar o cadastro."
+            << "[TCarga] Rota não encontrada! A Rota selecionada não existe ou foi excluída.";
+    }
+
+    void recusasSemPrefixo()
+    {
+        QFETCH(int, recusa);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, registro);
+        auto carga = novaCarga();
+        THistorico h = historico();
+        const std::function<void()> acoes[] = {
+            [] { TCarga::PegarCarga(99); },
+            [] { TCarga::Pesquisar(QString(), QStringLiteral("31/02/2026"), {}, {}, {}, {}, {}, 0); },
+            [&] {
+                carga->RegistrarConferencia(TCargaStatus::Carregada, h);
+                carga->RegistrarSaida(h);
+                TCarga::Excluir(carga->Codigo, h);
+            },
+            [&] { carga->Salvar(99, 1, 1, {}, {}, {}, saidas({100005}), h); },
+        };
+        QCOMPARE(mensagemDe(acoes[recusa]), mensagem);
+        QVERIFY2(vlBanco->LinhasLog().filter(registro).size() >= 1, qPrintable(registro));
     }
 
     void clientesDaEntrega()
@@ -606,6 +663,93 @@ private Q_SLOTS:
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = 1 AND "
                                         "Observacao = 'Carregamento da Carga finalizado'")),
                  1);
+    }
+
+    // A volume of the load cancelled while the load's checking or loading finishes: whichever
+    // takes the load first happens whole and the other is refused, so a finished load never
+    // counts a cancelled volume. The stage stops once it has counted the volumes (and waits for
+    // the cancellation to end); the cancellation stops once it holds its rows (and waits for the
+    // stage to count). Each waits at most 1.5 s for the other.
+    void cancelamentoContraFimDaEtapa_data()
+    {
+        QTest::addColumn<int>("alvo");
+        QTest::addColumn<bool>("etapaPrimeiro");
+        QTest::addColumn<QString>("recusaEtapa");
+        QTest::addColumn<QString>("recusaCancelamento");
+        const QString mudaram = QStringLiteral("Os volumes da Carga mudaram desde que a lista foi lida");
+        QTest::newRow("carregamento, depois cancelamento")
+            << int(TCargaStatus::Carregada) << true << QString() << QStringLiteral("Status Atual: Carregado");
+        QTest::newRow("cancelamento, depois carregamento") << int(TCargaStatus::Carregada) << false << mudaram << QString();
+        // A volume of a checked load may still be cancelled: it is counted again at the loading.
+        QTest::newRow("conferência, depois cancelamento") << int(TCargaStatus::Conferida) << true << QString() << QString();
+        QTest::newRow("cancelamento, depois conferência") << int(TCargaStatus::Conferida) << false << mudaram << QString();
+    }
+
+    void cancelamentoContraFimDaEtapa()
+    {
+        QFETCH(int, alvo);
+        QFETCH(bool, etapaPrimeiro);
+        QFETCH(QString, recusaEtapa);
+        QFETCH(QString, recusaCancelamento);
+        novaCarga();
+        const qint64 volume = escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdSaida = 100005"));
+        vlBanco->Desconectar();
+        std::atomic<bool> contou{false}, travou{false}, cancelou{false};
+        auto esperar = [](const std::atomic<bool> &sinal) {
+            for (int espera = 0; espera < 150 && !sinal; ++espera)
+                QThread::msleep(10);
+        };
+        static thread_local bool cancelando = false;
+        TCarga::AposContar = [&](int) {
+            contou = true;
+            esperar(cancelou);
+        };
+        TSaida::AposLerVolumes = [&](qint64) {
+            if (!cancelando)
+                return;
+            travou = true;
+            esperar(contou);
+        };
+        QString etapa, cancelamento;
+        auto estacao = [&](int i) {
+            TdmPrincipal dm(QStringLiteral("_estacao%1").arg(i));
+            dm.Conectar();
+            if (i == 0) {
+                if (!etapaPrimeiro)
+                    esperar(travou);
+                etapa = mensagemDe([&] {
+                    THistorico h = historico();
+                    auto carga = TCarga::PegarCarga(1);
+                    const TContagemConferencia contagem = TContagemConferencia::DaLista(carga->ListarContagem(false), false);
+                    carga->RegistrarConferencia(alvo, h, &contagem);
+                });
+            } else {
+                if (etapaPrimeiro)
+                    esperar(contou);
+                cancelando = true;
+                cancelamento = mensagemDe([&] {
+                    THistorico h = historico();
+                    TSaidaVolume::PegarVolume(QString::number(volume))->RegistrarCancelamento(h, false);
+                });
+                cancelou = true;
+            }
+        };
+        std::unique_ptr<QThread> a(QThread::create(estacao, 0)), b(QThread::create(estacao, 1));
+        a->start();
+        b->start();
+        const bool terminaram = a->wait(60000) && b->wait(60000);
+        TCarga::AposContar = nullptr;
+        TSaida::AposLerVolumes = nullptr;
+        vlBanco->Conectar();
+        QVERIFY(terminaram);
+
+        QVERIFY2(recusaEtapa.isEmpty() ? etapa.isEmpty() : etapa.contains(recusaEtapa), qPrintable(etapa));
+        QVERIFY2(recusaCancelamento.isEmpty() ? cancelamento.isEmpty() : cancelamento.contains(recusaCancelamento),
+                 qPrintable(cancelamento));
+        QCOMPARE(TCarga::PegarCarga(1)->Status.Codigo, etapa.isEmpty() ? alvo : int(TCargaStatus::Cadastrada));
+        const int emCarga = alvo == TCargaStatus::Carregada && etapa.isEmpty() ? 8 : 7;
+        QCOMPARE(int(escalar(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = %1").arg(volume))),
+                 cancelamento.isEmpty() ? 11 : emCarga);
     }
 
     // Departure and deletion of one loaded load at once: exactly one of them happens whole.

@@ -218,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(!vlJanela->vgCarga);
         digitar(vlJanela->edtCodigoCarga, QStringLiteral("999"));
         QTRY_COMPARE(mensagens(QStringLiteral("Erro")),
-                     QStringList{QStringLiteral("[TCarga] Código da Carga não encontrado!")});
+                     QStringList{QStringLiteral("Código da Carga não encontrado!")});
     }
 
     // A loaded, departed or delivered load is shown with its own orders, all ticked, and its

@@ -122,7 +122,7 @@ private Q_SLOTS:
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
         pesquisar(dialogo, QStringLiteral("Data"), QStringLiteral("32/13/2026"));
-        QCOMPARE(vlMensagens.Textos(), QStringList{QStringLiteral("[TCarga] Data inválida!")});
+        QCOMPARE(vlMensagens.Textos(), QStringList{QStringLiteral("Data inválida!")});
         QCOMPARE(dialogo.cdsPesquisar->rowCount(), 0);
         QVERIFY(dialogo.isVisible());
     }
