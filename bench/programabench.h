@@ -23,8 +23,8 @@ public:
     void Erro(const QString &texto, const QString &) override { erros.append(texto); }
     void Informacao(const QString &, const QString &) override {}
     void Aviso(const QString &, const QString &) override {}
-    bool Pergunta(const QString &, const QString &) override { return true; }
-    bool Confirmar(const QString &, const QString &, TIconeMensagem) override { return true; }
+    bool Pergunta(const QString &, const QString &, TRespostaPadrao) override { return true; }
+    bool Confirmar(const QString &, const QString &, TIconeMensagem, TRespostaPadrao) override { return true; }
     QStringList erros;
 };
 

@@ -81,7 +81,7 @@ void TfrmUsuarioAlterarSenha::closeEvent(QCloseEvent *evento)
         if (Mensagens().Confirmar(QStringLiteral("Senha Atual inválida!\r\nPara acessar o programa é necessário alterar a "
                                                  "senha padrão.\r\n\r\nPara alterar a senha padrão, clique em SIM\r\n"
                                                  "Para sair do programa, clique em NÃO"),
-                                  QStringLiteral("Senha Inválida"), TIconeMensagem::Erro)) {
+                                  QStringLiteral("Senha Inválida"), TIconeMensagem::Erro, TRespostaPadrao::Sim)) {
             evento->ignore();
             return;
         }

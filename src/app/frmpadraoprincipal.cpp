@@ -276,7 +276,7 @@ std::unique_ptr<TfrmLogin> TfrmPadraoPrincipal::criarLogin()
         if (!vlFabrica.Servicos().mensagens.Confirmar(
                 QStringLiteral("Não foi possível abrir a janela de login.\rMotivo: ") + motivo
                     + QStringLiteral("\r\rPara tentar novamente, clique em SIM\rPara sair do programa, clique em NÃO"),
-                QStringLiteral("Login"), TIconeMensagem::Erro))
+                QStringLiteral("Login"), TIconeMensagem::Erro, TRespostaPadrao::Sim))
             return nullptr;
     }
 }
@@ -352,7 +352,7 @@ void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)
 {
     if (!vlEncerrando
         && !vlFabrica.Servicos().mensagens.Confirmar(QStringLiteral("Deseja SAIR do Norv WMS?"), QStringLiteral("Sair"),
-                                                     TIconeMensagem::Pergunta)) {
+                                                     TIconeMensagem::Pergunta, TRespostaPadrao::Nao)) {
         evento->ignore();
         return;
     }

@@ -415,7 +415,9 @@ void TfrmCaixaCadastrar::executarIntervalo(Operacao operacao)
         imagem = imgRetirar;
         break;
     }
-    if (!Mensagens().Confirmar(pergunta, QStringLiteral("Confirmação"), icone))
+    // Registering starts on "Sim"; deleting and withdrawing, which cannot be undone here, on "Não".
+    if (!Mensagens().Confirmar(pergunta, QStringLiteral("Confirmação"), icone,
+                               operacao == Operacao::Cadastrar ? TRespostaPadrao::Sim : TRespostaPadrao::Nao))
         return;
 
     const auto texto = [&](qint64 n) { return verbo + milhar(n) + QStringLiteral(" de ") + milhar(quantidade); };

@@ -160,7 +160,7 @@ void TfrmCaixaRetorno::RegistrarRetorno()
 void TfrmCaixaRetorno::Novo()
 {
     if (!Mensagens().Confirmar(QStringLiteral("Deseja iniciar uma nova contagem de registros?"),
-                               QStringLiteral("Confirmação"), TIconeMensagem::Pergunta))
+                               QStringLiteral("Confirmação"), TIconeMensagem::Pergunta, TRespostaPadrao::Nao))
         return;
     edtCodigo->clear();
     cdsCaixas.clear();

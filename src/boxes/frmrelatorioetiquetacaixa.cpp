@@ -143,7 +143,7 @@ void TfrmRelatorioEtiquetaCaixa::Imprimir()
     }
     if (total > LimiteSemConfirmacao &&
         !Mensagens().Confirmar(QStringLiteral("Confirmar a impressão de %1 etiquetas?").arg(milhar(total)),
-                               QStringLiteral("Confirmação"), TIconeMensagem::Pergunta))
+                               QStringLiteral("Confirmação"), TIconeMensagem::Pergunta, TRespostaPadrao::Sim))
         return;
     if (!vgImpressora)
         GerarErro(QStringLiteral("Falha ao imprimir etiqueta!\rVerifique as configurações da estação em:\r\rConfigurar \\ Estação"));

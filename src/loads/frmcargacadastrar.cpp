@@ -859,7 +859,7 @@ void TfrmCargaCadastrar::SalvarRegistro()
     if (vlOcupacao.Excedida()) {
         if (!Mensagens().Confirmar(QStringLiteral("Operação não permitida!\r\n") + vlOcupacao.Motivo()
                                        + QStringLiteral("\r\nDeseja salvar a Carga assim mesmo?"),
-                                   QStringLiteral("Atenção"), TIconeMensagem::Aviso))
+                                   QStringLiteral("Atenção"), TIconeMensagem::Aviso, TRespostaPadrao::Sim))
             GerarErro(QStringLiteral("Operação cancelada!"));
         ValidarPermissao(FuncaoCargaAcimaCapacidade);
     }

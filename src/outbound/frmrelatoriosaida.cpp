@@ -334,14 +334,15 @@ void TfrmRelatorioSaida::CancelarSaida()
     // Prepared first: a supervisor's authorisation is written into this record.
     PrepararHistorico();
     ValidarPermissao(FuncaoCancelar);
-    if (!Mensagens().Confirmar(QStringLiteral("Deseja CANCELAR esta Saída?"), QStringLiteral("Cancelar"), TIconeMensagem::Aviso))
+    if (!Mensagens().Confirmar(QStringLiteral("Deseja CANCELAR esta Saída?"), QStringLiteral("Cancelar"), TIconeMensagem::Aviso,
+                               TRespostaPadrao::Nao))
         return;
     TocarAlerta(Som());
     if (!Mensagens().Confirmar(QStringLiteral("Este procedimento irá CANCELAR TODOS OS VOLUMES desta Saída.\r\rPara confirmar "
                                               "clique em SIM\rPara sair clique em NÃO\r\rObs: VOLUME(S) em EXPEDIÇÃO deverão ser "
                                               "encaminhados \rpara ÁREA DE ESPERA, demais volte para endereço de \rOrigem(ou "
                                               "INVENTARIAR)"),
-                               QStringLiteral("Cancelar"), TIconeMensagem::Aviso))
+                               QStringLiteral("Cancelar"), TIconeMensagem::Aviso, TRespostaPadrao::Nao))
         return;
     const QString codigo = QString::number(vgSaida->Codigo);
     try {

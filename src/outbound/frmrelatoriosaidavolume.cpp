@@ -335,7 +335,7 @@ void TfrmRelatorioSaidaVolume::CancelarVolume()
     PrepararHistorico();
     ValidarPermissao(FuncaoCancelar);
     if (!Mensagens().Confirmar(QStringLiteral("Deseja CANCELAR este Volume?"), QStringLiteral("Cancelar"),
-                               TIconeMensagem::Aviso))
+                               TIconeMensagem::Aviso, TRespostaPadrao::Nao))
         return;
     // What to do with the products depends on where the volume is now, not when it was shown.
     const int status = TSaidaVolume::PegarVolume(QString::number(vgVolume->Codigo))->CodigoStatus();

@@ -125,7 +125,7 @@ void TfrmPadrao::Salvar()
 void TfrmPadrao::Excluir()
 {
     if (!Mensagens().Confirmar(QStringLiteral("Deseja EXCLUIR o registro selecionado?"), QStringLiteral("Excluir"),
-                               TIconeMensagem::Aviso))
+                               TIconeMensagem::Aviso, TRespostaPadrao::Nao))
         return;
     RegistrarInformacao(QStringLiteral("Excluindo registro..."));
     PrepararHistorico();
@@ -143,7 +143,8 @@ void TfrmPadrao::Cancelar()
         Fechar();
         return;
     }
-    if (!Mensagens().Pergunta(QStringLiteral("Deseja CANCELAR a digitação?"), QStringLiteral("Cancelar")))
+    if (!Mensagens().Pergunta(QStringLiteral("Deseja CANCELAR a digitação?"), QStringLiteral("Cancelar"),
+                              TRespostaPadrao::Nao))
         return;
     DesabilitarCampos();
     Limpar();
@@ -162,7 +163,7 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
     std::unique_ptr<TUsuario> autorizador;
     if (Mensagens().Confirmar(QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa "
                                              "função.\rDeseja solicitar autorização de outro usuário?"),
-                              QString(), TIconeMensagem::Erro)) {
+                              QString(), TIconeMensagem::Erro, TRespostaPadrao::Sim)) {
         autorizador = SolicitarAutorizacao();
         if (autorizador && !autorizador->TemFuncao(pCodigoFuncao))
             autorizador.reset();

@@ -10,8 +10,9 @@ enum class TIconeMensagem { Pergunta, Aviso, Erro };
 class IServicoMensagemJanela : public IServicoMensagem
 {
 public:
-    // "Sim" and "Não" with the given icon; true for "Sim". Closing the box answers "Não".
-    virtual bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) = 0;
+    // "Sim" and "Não" with the given icon, starting on the given one; true for "Sim". Closing the
+    // box answers "Não".
+    virtual bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone, TRespostaPadrao padrao) = 0;
     // A warning with its OK button (the first-access notice).
     virtual void Aviso(const QString &texto, const QString &titulo) = 0;
 };

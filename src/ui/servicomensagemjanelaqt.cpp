@@ -18,14 +18,9 @@ void TServicoMensagemJanelaQt::Aviso(const QString &texto, const QString &titulo
     caixa.exec();
 }
 
-bool TServicoMensagemJanelaQt::Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone)
+bool TServicoMensagemJanelaQt::Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone,
+                                         TRespostaPadrao padrao)
 {
     static constexpr QMessageBox::Icon icones[] = {QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
-    QMessageBox caixa(icones[int(icone)], titulo, comQuebras(texto), QMessageBox::NoButton, vlPai);
-    QPushButton *sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    QPushButton *nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-    caixa.setDefaultButton(sim);
-    caixa.setEscapeButton(nao);
-    caixa.exec();
-    return caixa.clickedButton() == sim;
+    return TServicoMensagemQt::Perguntar(vlPai, icones[int(icone)], texto, titulo, padrao);
 }

@@ -11,8 +11,11 @@ public:
 
     void Erro(const QString &texto, const QString &titulo) override { vlCaixas.Erro(texto, titulo); }
     void Informacao(const QString &texto, const QString &titulo) override { vlCaixas.Informacao(texto, titulo); }
-    bool Pergunta(const QString &texto, const QString &titulo) override { return vlCaixas.Pergunta(texto, titulo); }
-    bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) override;
+    bool Pergunta(const QString &texto, const QString &titulo, TRespostaPadrao padrao) override
+    {
+        return Confirmar(texto, titulo, TIconeMensagem::Pergunta, padrao);
+    }
+    bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone, TRespostaPadrao padrao) override;
     void Aviso(const QString &texto, const QString &titulo) override;
 
 private:

@@ -27,12 +27,18 @@ void TServicoMensagemQt::Informacao(const QString &texto, const QString &titulo)
     caixa.exec();
 }
 
-bool TServicoMensagemQt::Pergunta(const QString &texto, const QString &titulo)
+bool TServicoMensagemQt::Pergunta(const QString &texto, const QString &titulo, TRespostaPadrao padrao)
 {
-    QMessageBox caixa(QMessageBox::Question, titulo, comQuebras(texto), QMessageBox::NoButton, vlPai);
+    return Perguntar(vlPai, QMessageBox::Question, texto, titulo, padrao);
+}
+
+bool TServicoMensagemQt::Perguntar(QWidget *pai, int icone, const QString &texto, const QString &titulo,
+                                   TRespostaPadrao padrao)
+{
+    QMessageBox caixa(QMessageBox::Icon(icone), titulo, comQuebras(texto), QMessageBox::NoButton, pai);
     QPushButton *sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
     QPushButton *nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-    caixa.setDefaultButton(sim);
+    caixa.setDefaultButton(padrao == TRespostaPadrao::Sim ? sim : nao);
     caixa.setEscapeButton(nao);
     caixa.exec();
     return caixa.clickedButton() == sim;

@@ -12,7 +12,10 @@ public:
 
     void Erro(const QString &texto, const QString &titulo) override;
     void Informacao(const QString &texto, const QString &titulo) override;
-    bool Pergunta(const QString &texto, const QString &titulo) override;
+    bool Pergunta(const QString &texto, const QString &titulo, TRespostaPadrao padrao) override;
+
+    // The Yes/No box itself, with the given icon; Esc and the close box answer "Não".
+    static bool Perguntar(QWidget *pai, int icone, const QString &texto, const QString &titulo, TRespostaPadrao padrao);
 
 private:
     QWidget *vlPai;

@@ -14,6 +14,7 @@ public:
         QString tipo; // "Erro", "Informacao" or "Pergunta"
         QString titulo;
         QString texto;
+        TRespostaPadrao padrao = TRespostaPadrao::Sim; // of a question
     };
 
     void Erro(const QString &texto, const QString &titulo) override { mensagens.append({QStringLiteral("Erro"), titulo, texto}); }
@@ -21,9 +22,9 @@ public:
     {
         mensagens.append({QStringLiteral("Informacao"), titulo, texto});
     }
-    bool Pergunta(const QString &texto, const QString &titulo) override
+    bool Pergunta(const QString &texto, const QString &titulo, TRespostaPadrao padrao) override
     {
-        mensagens.append({QStringLiteral("Pergunta"), titulo, texto});
+        mensagens.append({QStringLiteral("Pergunta"), titulo, texto, padrao});
         return respostas.isEmpty() ? false : respostas.takeFirst();
     }
 

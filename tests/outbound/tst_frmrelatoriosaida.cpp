@@ -317,6 +317,11 @@ private Q_SLOTS:
         QVERIFY(questoes.contains(QStringLiteral("Deseja CANCELAR esta Saída?")));
         if (perguntas >= 2)
             QVERIFY(questoes.last().startsWith(QStringLiteral("Este procedimento irá CANCELAR TODOS OS VOLUMES desta Saída.")));
+        // Enter pressed out of habit cancels nothing: both questions start on "Não".
+        for (const GravadorMensagens::Mensagem &m : vlPrincipal->mensagens.mensagens) {
+            if (m.texto.contains(QStringLiteral("CANCELAR")))
+                QCOMPARE(m.padrao, TRespostaPadrao::Nao);
+        }
         // The alert sounds before the second question only.
         QCOMPARE(vlPrincipal->som.tocados.size(), perguntas >= 2 ? 1 : 0);
         if (observacao.isEmpty()) {

@@ -238,6 +238,10 @@ private Q_SLOTS:
         vlPrincipal->autorizador.codigo = supervisor;
         QTest::mouseClick(vlJanela->btnCancelarVolume, Qt::LeftButton);
 
+        for (const GravadorMensagens::Mensagem &m : vlPrincipal->mensagens.mensagens) {
+            if (m.texto == QStringLiteral("Deseja CANCELAR este Volume?"))
+                QCOMPARE(m.padrao, TRespostaPadrao::Nao);
+        }
         QCOMPARE(mensagens(QStringLiteral("Aviso")), aviso.isEmpty() ? QStringList() : QStringList{aviso});
         if (!erro.isEmpty()) {
             QCOMPARE(mensagens(QStringLiteral("Erro")).size(), 1);

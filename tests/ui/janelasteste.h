@@ -41,6 +41,7 @@ public:
         QString titulo;
         QString texto;
         TIconeMensagem icone = TIconeMensagem::Pergunta;
+        TRespostaPadrao padrao = TRespostaPadrao::Sim; // the button a question starts on
     };
 
     void Erro(const QString &texto, const QString &titulo) override
@@ -57,13 +58,13 @@ public:
     {
         mensagens.append({QStringLiteral("Aviso"), titulo, texto, TIconeMensagem::Aviso});
     }
-    bool Pergunta(const QString &texto, const QString &titulo) override
+    bool Pergunta(const QString &texto, const QString &titulo, TRespostaPadrao padrao) override
     {
-        return Confirmar(texto, titulo, TIconeMensagem::Pergunta);
+        return Confirmar(texto, titulo, TIconeMensagem::Pergunta, padrao);
     }
-    bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone) override
+    bool Confirmar(const QString &texto, const QString &titulo, TIconeMensagem icone, TRespostaPadrao padrao) override
     {
-        mensagens.append({QStringLiteral("Pergunta"), titulo, texto, icone});
+        mensagens.append({QStringLiteral("Pergunta"), titulo, texto, icone, padrao});
         if (aoPerguntar)
             aoPerguntar(mensagens.last());
         return respostas.isEmpty() ? false : respostas.takeFirst();

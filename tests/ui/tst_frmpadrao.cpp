@@ -4,6 +4,7 @@
 #include "log/errovexo.h"
 #include "ui/frmaguarde.h"
 #include "ui/frmpadrao.h"
+#include "ui/servicomensagemjanelaqt.h"
 #include "util/versao.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 // A small record window of the house, as the working windows derive from TfrmPadrao: a code
@@ -370,6 +372,7 @@ private Q_SLOTS:
         QCOMPARE(pergunta.titulo, QStringLiteral("Excluir"));
         QCOMPARE(pergunta.texto, QStringLiteral("Deseja EXCLUIR o registro selecionado?"));
         QCOMPARE(pergunta.icone, TIconeMensagem::Aviso);
+        QCOMPARE(pergunta.padrao, TRespostaPadrao::Nao);
         QCOMPARE(historico(registro).QuantidadeLinhas(), resposta ? 1 : 0);
         if (resposta) {
             QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Informacao")),
@@ -389,6 +392,39 @@ private Q_SLOTS:
             QCOMPARE(janela->edtNome->text(), QStringLiteral("Caixa verde"));
             QVERIFY(janela->vgHabilitado);
         }
+    }
+
+    // The desktop's question box: Enter presses the button it starts on, Esc answers "Não".
+    void perguntaNaTela_data()
+    {
+        QTest::addColumn<int>("padrao");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("Sim, Enter") << int(TRespostaPadrao::Sim) << int(Qt::Key_Return) << true;
+        QTest::newRow("Não, Enter") << int(TRespostaPadrao::Nao) << int(Qt::Key_Return) << false;
+        QTest::newRow("Não, Enter do teclado numérico") << int(TRespostaPadrao::Nao) << int(Qt::Key_Enter) << false;
+        QTest::newRow("Sim, Esc") << int(TRespostaPadrao::Sim) << int(Qt::Key_Escape) << false;
+    }
+
+    void perguntaNaTela()
+    {
+        QFETCH(int, padrao);
+        QFETCH(int, tecla);
+        QString botaoComFoco;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *caixa = QApplication::activeModalWidget();
+            QVERIFY(caixa);
+            // The person reads the box once it has the keyboard, then presses the key.
+            QTest::qWaitFor([&] { return caixa->isAncestorOf(QApplication::focusWidget()); }, 2000);
+            if (QApplication::focusWidget())
+                botaoComFoco = QApplication::focusWidget()->property("text").toString();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caixa, Qt::Key(tecla));
+        });
+        TServicoMensagemJanelaQt caixas(vlPrincipal.get());
+        const bool resposta = caixas.Confirmar(QStringLiteral("Deseja CANCELAR este Volume?"), QStringLiteral("Cancelar"),
+                                               TIconeMensagem::Aviso, TRespostaPadrao(padrao));
+        QTEST(resposta, "resposta");
+        QCOMPARE(botaoComFoco, TRespostaPadrao(padrao) == TRespostaPadrao::Sim ? QStringLiteral("Sim") : QStringLiteral("Não"));
     }
 
     void cancelar_data()
@@ -438,8 +474,10 @@ private Q_SLOTS:
         QFETCH(bool, fechada);
         const QStringList perguntas = vlPrincipal->mensagens.Textos(QStringLiteral("Pergunta"));
         QCOMPARE(perguntas, pergunta ? QStringList{QStringLiteral("Deseja CANCELAR a digitação?")} : QStringList());
-        if (pergunta)
+        if (pergunta) {
             QCOMPARE(vlPrincipal->mensagens.mensagens[0].titulo, QStringLiteral("Cancelar"));
+            QCOMPARE(vlPrincipal->mensagens.mensagens[0].padrao, TRespostaPadrao::Nao);
+        }
         if (naPrincipal) {
             QTRY_COMPARE(aberta.isNull(), fechada);
             QCOMPARE(vlPrincipal->area->subWindowList().size(), fechada ? 0 : 1);
