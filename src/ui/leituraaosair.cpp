@@ -28,6 +28,8 @@ void TLeituraAoSair::ler()
         bool &pendente;
         ~Fim() { pendente = false; }
     } fim{vlPendente};
-    if (!vlCampo->hasFocus() && vlCampo->isEnabled())
+    // A window that closes takes the focus from its fields too: that is no leave, and what the
+    // field names is not read again (the window has just let it go).
+    if (!vlCampo->hasFocus() && vlCampo->isEnabled() && vlCampo->isVisible())
         vlLeitura();
 }

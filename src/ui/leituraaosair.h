@@ -10,7 +10,7 @@ class QLineEdit;
 // moved. A box or a list opened over the window only borrows the keyboard and is no leave; the
 // field has it back when they close. One read waits at a time, so the refusal's own box, shown
 // while a read runs, starts none; and a field back in focus before the read ran was not left
-// after all. Lives as long as the field.
+// after all; nor was a field whose window closed. Lives as long as the field.
 class TLeituraAoSair : public QObject
 {
 public:

@@ -181,6 +181,16 @@ private Q_SLOTS:
             QVERIFY(escalar(QStringLiteral("SELECT PesoCarga FROM tbCarga WHERE cdCarga = 1")) > 0);
         }
         QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), QList<TAtalhos>{aPesquisar});
+        // The operator clicks the load's code, where the next load is typed, and changes his mind:
+        // Esc on the idle window closes it, quietly, and the load just finished is not read again.
+        const QPointer<TfrmCargaConferir> janela = vlJanela;
+        QTRY_VERIFY(vlPrincipal->isActiveWindow());
+        QTest::mouseClick(vlJanela->edtCodigoCarga, Qt::LeftButton);
+        QTRY_VERIFY(vlJanela->edtCodigoCarga->hasFocus());
+        QTest::keyClick(vlJanela->edtCodigoCarga, Qt::Key_Escape);
+        QTRY_VERIFY(janela.isNull());
+        QTest::qWait(100);
+        QCOMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
     }
 
     // Opening a load another stage holds or one already closed is refused with the window left

@@ -414,6 +414,13 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cdsClientes->rowCount(), 2);
         QVERIFY(!vlJanela->grdClientes->isEnabled());
         QCOMPARE(erros().size(), 2);
+        // Esc on the idle window closes it, quietly: the delivered load is not read again.
+        const QPointer<TfrmCargaRegistrarEntrega> janela = vlJanela;
+        QTRY_VERIFY(vlPrincipal->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(janela.isNull());
+        QTest::qWait(100);
+        QCOMPARE(erros().size(), 2);
     }
 
     // Only a load in transit is entered; any other is refused with its status and the window
