@@ -68,15 +68,15 @@ private:
                 return;
             }
             QCOMPARE(dialogo->windowTitle(), QStringLiteral("Informar Códigos"));
-            QVERIFY(dialogo->edtCodigoInicial->hasFocus());
+            QTRY_VERIFY(dialogo->edtCodigoInicial->hasFocus());
             QTest::keyClicks(dialogo->edtCodigoInicial, inicial + QStringLiteral("x"));
             QTest::keyClick(dialogo->edtCodigoInicial, Qt::Key_Return);
-            QVERIFY(dialogo->edtCodigoFinal->hasFocus());
+            QTRY_VERIFY(dialogo->edtCodigoFinal->hasFocus());
             QTest::keyClicks(dialogo->edtCodigoFinal, final);
             QTest::keyClick(dialogo->edtCodigoFinal, Qt::Key_Return);
             if (dialogo->isVisible()) {
                 vlErrosNoDialogo = mensagens(QStringLiteral("Erro"));
-                QVERIFY(dialogo->edtCodigoInicial->hasFocus());
+                QTRY_VERIFY(dialogo->edtCodigoInicial->hasFocus());
                 QTest::keyClick(dialogo->edtCodigoInicial, Qt::Key_Escape);
             }
         });
