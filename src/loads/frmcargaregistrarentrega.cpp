@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +131,7 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     dbgClientes = grdClientes->Visao();
     dbgClientes->setObjectName(QStringLiteral("dbgClientes"));
     cdsClientes = grdClientes->Proxy();
+    grdClientes->DefinirColunaElastica(QStringLiteral("nmCliente"));
     grdClientes->DefinirCorLinha([](const RowSet &linhas, int linha) {
         return linhas.Valor(linha, Data).isNull() ? QColor(Qt::white) : CorInformado;
     });
@@ -337,7 +337,6 @@ void TfrmCargaRegistrarEntrega::carregarLista()
 void TfrmCargaRegistrarEntrega::carregarGrade(RowSet linhas)
 {
     grdClientes->Carregar(LinhasDaGrade(std::move(linhas), Colunas));
-    dbgClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // The grid measures the rows it gets, whose moments are still empty: room for the moments
     // to come.
     const QFontMetrics medidas = dbgClientes->fontMetrics();

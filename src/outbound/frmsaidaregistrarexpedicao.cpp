@@ -137,6 +137,8 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     dbgSaidas->setObjectName(QStringLiteral("dbgSaidas"));
     cdsSaidas = grdSaidas->Proxy();
     grdSaidas->DefinirChave(QStringLiteral("cdSaida"));
+    // The customer's name takes the room the numbers leave.
+    grdSaidas->DefinirColunaElastica(QStringLiteral("nmCliente"));
     grdSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
         const qint64 volumes = linhas.Inteiro(linha, QStringLiteral("qtVolumes"));
         const qint64 expedicao = linhas.Inteiro(linha, QStringLiteral("qtExpedicao"));
@@ -410,9 +412,6 @@ void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaid
         grdSaidas->Carregar(LinhasDaGrade(TSaida::ListarVolumesEmExpedicao(), Colunas));
         vlMsUltimaCarga = carga.elapsed();
     }
-    // The customer's name takes the room the numbers leave.
-    dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
-                                                        QHeaderView::Stretch);
     grdSaidas->DefinirFiltro(filtro);
     vlFiltroAplicado = escolha;
     atualizarAvisoFiltro();
