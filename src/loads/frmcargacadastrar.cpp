@@ -314,6 +314,7 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     geral->addLayout(topo);
     geral->addWidget(pgcCarga, 1);
     resize(980, 620);
+    OcuparAreaDeTrabalho();
 
     // Events.
     Conectar(edtCodigoCarga, &QLineEdit::textChanged, [this] {

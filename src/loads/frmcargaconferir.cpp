@@ -160,6 +160,7 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     geral->addWidget(grdConferencia, 1);
     geral->addLayout(rodape);
     resize(760, 520);
+    OcuparAreaDeTrabalho();
 
     // Enter in the count takes it, as "Inserir" does.
     DefinirBotaoPadrao(edtQtdVolumes, btnInserir);

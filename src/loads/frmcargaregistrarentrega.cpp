@@ -154,6 +154,7 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     geral->addWidget(grpClientes, 1);
     geral->addLayout(rodape);
     resize(820, 500);
+    OcuparAreaDeTrabalho();
 
     // Manual mode: Enter after the time records the moment, as "Inserir" does. In automatic
     // mode Enter in the code field takes the receipt (TeclaPrevia).

@@ -202,6 +202,7 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     geral->addLayout(topo);
     geral->addWidget(pgcSaida, 1);
     resize(980, 560);
+    OcuparAreaDeTrabalho();
 
     Conectar(edtCodigoSaida, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)

@@ -208,6 +208,7 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(const TContextoJanela &contex
     geral->addLayout(topo);
     geral->addWidget(pgcVolume, 1);
     resize(980, 560);
+    OcuparAreaDeTrabalho();
 
     Conectar(edtCodigoVolume, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)

@@ -173,6 +173,7 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     geral->addWidget(grpSaidas, 1);
     geral->addLayout(rodape);
     resize(940, 560);
+    OcuparAreaDeTrabalho();
 }
 
 TfrmSaidaIntegrarERP::~TfrmSaidaIntegrarERP() = default;
