@@ -1,4 +1,5 @@
 #include "janelasteste.h"
+#include "ui/relatorio/servicoimpressaoqt.h"
 #include "ui/servicoarquivoqt.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -93,6 +95,32 @@ private Q_SLOTS:
         QCOMPARE(botoes, (QStringList{"&Salvar", "Cancelar"}));
         for (const QString &rotulo : {QStringLiteral("Procurar em:"), QStringLiteral("&Nome do arquivo:")})
             QVERIFY2(rotulos.contains(rotulo), qPrintable(rotulos.join(QStringLiteral(" | "))));
+    }
+
+    // The program's print dialog (printing a report): its buttons and captions, while it is open.
+    void dialogoDeImprimir()
+    {
+        TServicoImpressaoQt impressao;
+        QPrinter impressora;
+        QStringList textos;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialogo = QApplication::activeModalWidget();
+            if (!dialogo)
+                return;
+            for (const QPushButton *botao : dialogo->findChildren<QPushButton *>()) {
+                if (botao->isVisibleTo(dialogo))
+                    textos << botao->text();
+            }
+            for (const QLabel *rotulo : dialogo->findChildren<QLabel *>()) {
+                if (rotulo->isVisibleTo(dialogo))
+                    textos << rotulo->text();
+            }
+            SalvarImagem(dialogo, QStringLiteral("dialogo-imprimir"));
+            QMetaObject::invokeMethod(dialogo, "reject");
+        });
+        QVERIFY(!impressao.EscolherImpressora(impressora, 3, nullptr));
+        for (const QString &texto : {QStringLiteral("&Imprimir"), QStringLiteral("Cancelar"), QStringLiteral("&Nome:")})
+            QVERIFY2(textos.contains(texto), qPrintable(textos.join(QStringLiteral(" | "))));
     }
 };
 
