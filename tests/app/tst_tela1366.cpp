@@ -102,7 +102,7 @@ private:
         QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
     }
 
-    // The window fills the work area, which the main window's frame leaves it.
+    // The window fills the main window's work area.
     void ocupaAArea(QWidget *janela)
     {
         QCOMPARE(janela->parentWidget()->geometry(), vlJanela->vlArea->viewport()->rect());
@@ -111,6 +111,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+            QSKIP("A tela não é de 1366x768: o teste roda na plataforma offscreen, que a configura.");
         qputenv("VEXO_SENHA_PADRAO", "123");
         TCriadorDemo::Criar(vlDir.path());
         DefinirDiretorioPrograma(vlDir.path());
@@ -119,7 +121,6 @@ private Q_SLOTS:
         QVERIFY(vlInicio->Executar({QStringLiteral("-vexo")}, false));
         TUsuario::AlterarSenha(1, QStringLiteral("Senha1"));
         static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(&mensagens);
-        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
     }
 
     // The main window as the program shows it, maximized, with ADMINISTRADOR logged in.
