@@ -182,18 +182,24 @@ private Q_SLOTS:
         conferir(janela, QStringLiteral("tela1366-saida-volumes"));
     }
 
-    // A delivered volume: its items and totals, and the history of its four steps.
+    // A volume just scanned into expedition: its items and totals, and its history.
     void consultaDeVolume()
     {
+        auto *registro = abrir<TfrmSaidaRegistrarExpedicao>({"&Cadastros", "&Saída", "&Registrar Volume na Expedição"});
+        QVERIFY(registro);
+        const QString volume = QString::number(escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdVolumeStatus = 6")));
+        digitar(registro->edtCodigo, volume);
+        QTRY_VERIFY(registro->lblUltimoBipe->text().startsWith(QStringLiteral("Último bipe: ") + volume + QStringLiteral(" — Saída")));
         auto *janela = abrir<TfrmRelatorioSaidaVolume>({"&Relatórios", "&Saídas", "&Volume"});
         QVERIFY(janela);
         ocupaAArea(janela);
-        digitar(janela->edtCodigoVolume, QStringLiteral("5100011"));
+        digitar(janela->edtCodigoVolume, volume);
         QTRY_VERIFY(janela->vgVolume);
         conferir(janela, QStringLiteral("tela1366-volume-itens"));
         QTest::mouseClick(janela->pgcVolume->tabBar(), Qt::LeftButton, {},
                           janela->pgcVolume->tabBar()->tabRect(1).center());
         QCOMPARE(janela->pgcVolume->currentIndex(), 1);
+        QVERIFY(janela->cdsHistorico->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-volume-historico"));
     }
 
