@@ -12,6 +12,7 @@ PACOTES_BASE=(
     unixodbc-dev tdsodbc
     libzint-dev
     libcurl4-openssl-dev libxlsxwriter-dev
+    qt6-translations-l10n
 )
 # What the tests need besides: a PostgreSQL server of their own (and its ODBC driver, which
 # checks the row counts of Qt's ODBC path), a spreadsheet program that opens the exported

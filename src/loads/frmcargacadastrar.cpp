@@ -27,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -115,13 +114,12 @@ void Pintar(QLabel *rotulo, bool vermelho)
 // The tick column 45 pixels wide; the last column (the name) takes the room left.
 void AjustarColunas(TGradeLista *grade)
 {
-    QHeaderView *titulos = grade->Visao()->horizontalHeader();
     grade->Visao()->setColumnWidth(0, LarguraMarcacao);
     int ultima = grade->Proxy()->columnCount() - 1;
     while (ultima > 0 && grade->Visao()->isColumnHidden(ultima))
         --ultima;
     if (ultima > 0)
-        titulos->setSectionResizeMode(ultima, QHeaderView::Stretch);
+        grade->DefinirColunaElastica(grade->Modelo()->rowSet().Coluna(grade->Modelo()->ColunaDoRowSet(ultima)).nome);
 }
 
 // The item of a drop-down whose data holds the code; -1 when none.
@@ -316,6 +314,7 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     geral->addLayout(topo);
     geral->addWidget(pgcCarga, 1);
     resize(980, 620);
+    OcuparAreaDeTrabalho();
 
     // Events.
     Conectar(edtCodigoCarga, &QLineEdit::textChanged, [this] {

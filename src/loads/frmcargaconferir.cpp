@@ -12,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -134,6 +133,7 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     dbgConferencia = grdConferencia->Visao();
     dbgConferencia->setObjectName(QStringLiteral("dbgConferencia"));
     cdsConferencia = grdConferencia->Proxy();
+    grdConferencia->DefinirColunaElastica(QStringLiteral("nmCliente"));
     grdConferencia->DefinirCorLinha([](const RowSet &linhas, int linha) {
         switch (SituacaoDaLinha(linhas, linha)) {
         case Situacao::Conferido: return CorConferido;
@@ -160,6 +160,7 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     geral->addWidget(grdConferencia, 1);
     geral->addLayout(rodape);
     resize(760, 520);
+    OcuparAreaDeTrabalho();
 
     // Enter in the count takes it, as "Inserir" does.
     DefinirBotaoPadrao(edtQtdVolumes, btnInserir);
@@ -274,7 +275,6 @@ void TfrmCargaConferir::Limpar()
     edtQtdVolumes->clear();
     vlPreenchendo = false;
     grdConferencia->Carregar(LinhasDaGrade(RowSet(), vlPorSaida ? ColunasSaidas : ColunasClientes));
-    dbgConferencia->horizontalHeader()->setSectionResizeMode(vlPorSaida ? 3 : 1, QHeaderView::Stretch);
     LiberarObjetos();
 }
 

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +131,7 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     dbgClientes = grdClientes->Visao();
     dbgClientes->setObjectName(QStringLiteral("dbgClientes"));
     cdsClientes = grdClientes->Proxy();
+    grdClientes->DefinirColunaElastica(QStringLiteral("nmCliente"));
     grdClientes->DefinirCorLinha([](const RowSet &linhas, int linha) {
         return linhas.Valor(linha, Data).isNull() ? QColor(Qt::white) : CorInformado;
     });
@@ -154,6 +154,7 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     geral->addWidget(grpClientes, 1);
     geral->addLayout(rodape);
     resize(820, 500);
+    OcuparAreaDeTrabalho();
 
     // Manual mode: Enter after the time records the moment, as "Inserir" does. In automatic
     // mode Enter in the code field takes the receipt (TeclaPrevia).
@@ -337,7 +338,6 @@ void TfrmCargaRegistrarEntrega::carregarLista()
 void TfrmCargaRegistrarEntrega::carregarGrade(RowSet linhas)
 {
     grdClientes->Carregar(LinhasDaGrade(std::move(linhas), Colunas));
-    dbgClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // The grid measures the rows it gets, whose moments are still empty: room for the moments
     // to come.
     const QFontMetrics medidas = dbgClientes->fontMetrics();

@@ -122,6 +122,7 @@ TfrmCargaRegistrarSaida::TfrmCargaRegistrarSaida(const TContextoJanela &contexto
     geral->addLayout(topo);
     geral->addWidget(grupo, 1);
     resize(980, 560);
+    OcuparAreaDeTrabalho();
 
     Conectar(cbbTransportadora, &QComboBox::currentIndexChanged, &TfrmCargaRegistrarSaida::carregarMotoristasECaminhoes);
     Conectar(edtCodigoRota, &QLineEdit::textChanged, [this] {

@@ -21,7 +21,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -139,6 +138,7 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
         return RowSet::ParaReal(linhas.Valor(linha, coluna)) >= vlCapacidadeCaixa ? CorVolumeMaior : QColor();
     });
     grdItens->DefinirOrdenacao(QStringLiteral("Endereco"), QStringLiteral("nmEndereco"));
+    grdItens->DefinirColunaElastica(QStringLiteral("nmProduto"));
     lblItens = novoRotulo(paginaItens, QStringLiteral("lblItens"));
     lblSolicitado = novoRotulo(paginaItens, QStringLiteral("lblSolicitado"));
     lblAtendido = novoRotulo(paginaItens, QStringLiteral("lblAtendido"));
@@ -173,6 +173,7 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     grdVolumes = new TGradeLista(paginaVolumes);
     grdVolumes->setObjectName(QStringLiteral("grdVolumes"));
     grdVolumes->DefinirChave(QStringLiteral("cdVolume"));
+    grdVolumes->DefinirColunaElastica(QStringLiteral("nmVolumeStatus"));
     dbgVolumes = grdVolumes->Visao();
     dbgVolumes->setObjectName(QStringLiteral("dbgVolumes"));
     cdsVolumes = grdVolumes->Proxy();
@@ -201,6 +202,7 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     geral->addLayout(topo);
     geral->addWidget(pgcSaida, 1);
     resize(980, 560);
+    OcuparAreaDeTrabalho();
 
     Conectar(edtCodigoSaida, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
@@ -297,8 +299,6 @@ void TfrmRelatorioSaida::mostrarSaida()
                            FormatarCodigoMascara(itens.Texto(i, QStringLiteral("nmEndereco")),
                                                  itens.Texto(i, QStringLiteral("endMascaraPicking"))));
     grdItens->Carregar(LinhasDaGrade(std::move(itens), ColunasItens));
-    dbgItens->horizontalHeader()->setSectionResizeMode(cdsItens->ColunaDoModelo(QStringLiteral("nmProduto")),
-                                                       QHeaderView::Stretch);
 
     RowSet volumes = vgSaida->ListarVolumes();
     volumes.AdicionarColuna({QStringLiteral("Eficiencia"), QMetaType(QMetaType::Double)});
@@ -308,8 +308,6 @@ void TfrmRelatorioSaida::mostrarSaida()
         volumes.DefinirValor(i, QStringLiteral("Eficiencia"), solicitada < 1 ? 100.0 : atendida * 100.0 / solicitada);
     }
     grdVolumes->Carregar(LinhasDaGrade(std::move(volumes), ColunasVolumes));
-    dbgVolumes->horizontalHeader()->setSectionResizeMode(cdsVolumes->ColunaDoModelo(QStringLiteral("nmVolumeStatus")),
-                                                         QHeaderView::Stretch);
 }
 
 void TfrmRelatorioSaida::Exportar()

@@ -15,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -142,6 +141,7 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(const TContextoJanela &contex
     cdsItens = grdItens->Proxy();
     grdItens->DefinirCorLinha(&TfrmRelatorioSaidaVolume::CorDoItem);
     grdItens->DefinirOrdenacao(QStringLiteral("Endereco"), QStringLiteral("nmEndereco"));
+    grdItens->DefinirColunaElastica(QStringLiteral("nmProduto"));
     auto novoRotulo = [](QWidget *pai, const QString &nome) {
         auto *r = new QLabel(pai);
         r->setObjectName(nome);
@@ -177,6 +177,7 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(const TContextoJanela &contex
     dbgHistorico = grdHistorico->Visao();
     dbgHistorico->setObjectName(QStringLiteral("dbgHistorico"));
     cdsHistorico = grdHistorico->Proxy();
+    grdHistorico->DefinirColunaElastica(QStringLiteral("Observacao"));
     auto *historico = new QVBoxLayout(paginaHistorico);
     historico->addWidget(grdHistorico);
 
@@ -207,6 +208,7 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(const TContextoJanela &contex
     geral->addLayout(topo);
     geral->addWidget(pgcVolume, 1);
     resize(980, 560);
+    OcuparAreaDeTrabalho();
 
     Conectar(edtCodigoVolume, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
@@ -301,15 +303,11 @@ void TfrmRelatorioSaidaVolume::mostrarVolume()
         itens.DefinirValor(i, QStringLiteral("NmUsuario"), itens.Texto(i, QStringLiteral("NmUsuario")).left(50));
     }
     grdItens->Carregar(LinhasDaGrade(std::move(itens), ColunasItens));
-    dbgItens->horizontalHeader()->setSectionResizeMode(cdsItens->ColunaDoModelo(QStringLiteral("nmProduto")),
-                                                       QHeaderView::Stretch);
 
     if (const TCaixa *caixa = vgVolume->Caixa())
         edtCodigoCaixa->setText(QString::number(caixa->Codigo).toUpper());
     grdLacres->Carregar(LinhasDaGrade(vgVolume->ListarLacres(), ColunasLacres));
     grdHistorico->Carregar(LinhasDaGrade(vgVolume->ListarHistorico(), ColunasHistorico));
-    dbgHistorico->horizontalHeader()->setSectionResizeMode(cdsHistorico->ColunaDoModelo(QStringLiteral("Observacao")),
-                                                           QHeaderView::Stretch);
 }
 
 void TfrmRelatorioSaidaVolume::escreverTotais(const TProxyRowSet &linhas)

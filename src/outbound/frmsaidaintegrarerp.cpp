@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +130,7 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     cdsSaidas = grdSaidas->Proxy();
     grdSaidas->DefinirChave(QStringLiteral("cdSaida"));
     grdSaidas->DefinirColunasMarcacao({QStringLiteral("Ativo")});
+    grdSaidas->DefinirColunaElastica(QStringLiteral("nmCliente"));
     grdSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
         switch (linhas.Inteiro(linha, QStringLiteral("cdSaidaStatus"))) {
         case 4: return CorEmExpedicao;
@@ -173,6 +173,7 @@ TfrmSaidaIntegrarERP::TfrmSaidaIntegrarERP(const TContextoJanela &contexto) : Tf
     geral->addWidget(grpSaidas, 1);
     geral->addLayout(rodape);
     resize(940, 560);
+    OcuparAreaDeTrabalho();
 }
 
 TfrmSaidaIntegrarERP::~TfrmSaidaIntegrarERP() = default;
@@ -260,8 +261,6 @@ void TfrmSaidaIntegrarERP::Pesquisar()
         TAguarde aguarde(*this);
         grdSaidas->Carregar(LinhasDaGrade(TSaida::Pesquisar(filtro), Colunas));
     }
-    dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
-                                                        QHeaderView::Stretch);
 }
 
 void TfrmSaidaIntegrarERP::SalvarRegistro()

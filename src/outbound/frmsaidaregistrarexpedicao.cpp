@@ -90,6 +90,10 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     lblAplicarFiltro = new QLabel(QStringLiteral("F5 para aplicar"), this);
     lblAplicarFiltro->setObjectName(QStringLiteral("lblAplicarFiltro"));
     lblAplicarFiltro->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    // Its place is kept while it is hidden: the note coming and going moves nothing.
+    QSizePolicy lugarMantido = lblAplicarFiltro->sizePolicy();
+    lugarMantido.setRetainSizeWhenHidden(true);
+    lblAplicarFiltro->setSizePolicy(lugarMantido);
     lblAplicarFiltro->hide();
     // The filters apply at the next refresh; the note says so while one waits. The scan field
     // has the focus again once the choice is made.
@@ -106,8 +110,10 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     lblUltimoBipe->setFont(destaque);
     lblUltimoBipe->setContentsMargins(8, 4, 8, 4);
     lblUltimoBipe->setAutoFillBackground(true);
-    // A long refusal takes a second line rather than losing its end.
+    // A long refusal takes a second line rather than losing its end; the line has room for
+    // two from the start, so that the list below stays where the operator's eyes are.
     lblUltimoBipe->setWordWrap(true);
+    lblUltimoBipe->setMinimumHeight(2 * QFontMetrics(destaque).lineSpacing() + 8);
 
     auto *topo = new QHBoxLayout;
     auto campo = [this](const QString &rotulo, QWidget *controle) {
@@ -137,6 +143,8 @@ TfrmSaidaRegistrarExpedicao::TfrmSaidaRegistrarExpedicao(const TContextoJanela &
     dbgSaidas->setObjectName(QStringLiteral("dbgSaidas"));
     cdsSaidas = grdSaidas->Proxy();
     grdSaidas->DefinirChave(QStringLiteral("cdSaida"));
+    // The customer's name takes the room the numbers leave.
+    grdSaidas->DefinirColunaElastica(QStringLiteral("nmCliente"));
     grdSaidas->DefinirCorLinha([](const RowSet &linhas, int linha) {
         const qint64 volumes = linhas.Inteiro(linha, QStringLiteral("qtVolumes"));
         const qint64 expedicao = linhas.Inteiro(linha, QStringLiteral("qtExpedicao"));
@@ -410,9 +418,6 @@ void TfrmSaidaRegistrarExpedicao::AtualizarSaidas(bool pAposBipe, qint64 pCdSaid
         grdSaidas->Carregar(LinhasDaGrade(TSaida::ListarVolumesEmExpedicao(), Colunas));
         vlMsUltimaCarga = carga.elapsed();
     }
-    // The customer's name takes the room the numbers leave.
-    dbgSaidas->horizontalHeader()->setSectionResizeMode(cdsSaidas->ColunaDoModelo(QStringLiteral("nmCliente")),
-                                                        QHeaderView::Stretch);
     grdSaidas->DefinirFiltro(filtro);
     vlFiltroAplicado = escolha;
     atualizarAvisoFiltro();

@@ -4,8 +4,22 @@
 #include "log/loggersingleton.h"
 #include "ui/limiteerros.h"
 
+#include <QLibraryInfo>
+
 TAplicacaoVexo::TAplicacaoVexo(int &argc, char **argv) : QApplication(argc, argv), vlMensagens(&vlCaixas)
 {
+    // A Brazilian program: Qt's texts in Brazilian Portuguese whatever the workstation's language.
+    if (vlTraducaoQt.load(ArquivoTraducaoQt()))
+        installTranslator(&vlTraducaoQt);
+    else
+        LogWarn(QStringLiteral("Traduções do Qt não encontradas (%1): os diálogos do Qt ficam em inglês. "
+                               "Instale o pacote qt6-translations-l10n.")
+                    .arg(ArquivoTraducaoQt()));
+}
+
+QString TAplicacaoVexo::ArquivoTraducaoQt()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pt_BR.qm");
 }
 
 void TAplicacaoVexo::DefinirMensagens(IServicoMensagem *mensagens)

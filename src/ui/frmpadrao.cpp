@@ -29,9 +29,33 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QSysInfo>
 
 namespace {
+
+// How many pixels the frame lacks to show its title whole: the style writes the title in bold
+// in the title bar's label, less a margin, and cuts it with "…" where it does not fit.
+int larguraQueFaltaAoTitulo(const QMdiSubWindow *moldura)
+{
+    const QString titulo = moldura->windowTitle();
+    if (titulo.isEmpty())
+        return 0;
+    QStyleOptionTitleBar opcao;
+    opcao.initFrom(moldura);
+    opcao.subControls = QStyle::SC_All;
+    opcao.titleBarFlags = moldura->windowFlags();
+    opcao.titleBarState = moldura->windowState();
+    opcao.text = titulo;
+    QStyle *estilo = moldura->style();
+    opcao.rect = QRect(0, 0, moldura->width(), estilo->pixelMetric(QStyle::PM_TitleBarHeight, &opcao, moldura));
+    const QRect rotulo = estilo->subControlRect(QStyle::CC_TitleBar, &opcao, QStyle::SC_TitleBarLabel, moldura);
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    constexpr int margemDoEstilo = 16;
+    return QFontMetrics(fonte).horizontalAdvance(titulo) + margemDoEstilo - rotulo.width();
+}
 
 // Draws a button as the default one while its field has the focus.
 class MarcaBotaoPadrao : public QObject
@@ -373,11 +397,17 @@ void TfrmPadrao::showEvent(QShowEvent *evento)
     vlJaMostrada = true;
     auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget());
     QMdiArea *area = moldura ? moldura->mdiArea() : nullptr;
-    if (!vlOcuparArea || !area)
+    if (!area)
         return;
+    const QRect espaco = area->viewport()->rect();
+    if (!vlOcuparArea) {
+        // A window of the size it was made: wide enough for its title, as the area allows.
+        if (const int falta = larguraQueFaltaAoTitulo(moldura); falta > 0)
+            moldura->resize(qMin(moldura->width() + falta, espaco.width()), moldura->height());
+        return;
+    }
     // The place remembered, kept inside the work area as it is now (a smaller screen, another
     // resolution); the whole area the first time.
-    const QRect espaco = area->viewport()->rect();
     QRect lembrada = TConfiguracao::GeometriaJanela(NomeClasse());
     if (lembrada.width() < 200 || lembrada.height() < 150)
         lembrada = espaco;

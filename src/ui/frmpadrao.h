@@ -158,9 +158,9 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
-    // For a window worked in all day: inside the main window it opens where the user last left
-    // it on this workstation, or the first time filling the work area; closing it remembers
-    // where it was.
+    // For a window with a list, or one worked in all day: inside the main window it opens where
+    // the user last left it on this workstation, or the first time filling the work area;
+    // closing it remembers where it was.
     void OcuparAreaDeTrabalho() { vlOcuparArea = true; }
 
     // A control's signal to a handler of this window (a member function or a function),

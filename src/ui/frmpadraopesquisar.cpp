@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
@@ -107,6 +108,35 @@ void TfrmPadraoPesquisar::AbrirPesquisa(RowSet linhas)
     }
     if (cdsPesquisar->rowCount() > 0)
         dbgPesquisar->setCurrentIndex(cdsPesquisar->index(0, titulos->logicalIndex(0)));
+    alargarParaAsColunas();
+}
+
+void TfrmPadraoPesquisar::alargarParaAsColunas()
+{
+    // Every column as wide as its texts, the last one too (it may have been stretched), the
+    // grid's frame and a vertical scroll bar.
+    QHeaderView *titulos = dbgPesquisar->horizontalHeader();
+    int colunas = 0;
+    for (int coluna = 0; coluna < titulos->count(); ++coluna) {
+        if (!titulos->isSectionHidden(coluna))
+            colunas += titulos->sectionSize(coluna);
+    }
+    const int ultima = titulos->logicalIndex(titulos->count() - 1);
+    if (ultima >= 0 && !titulos->isSectionHidden(ultima)) {
+        const int texto = qMax(static_cast<QAbstractItemView *>(dbgPesquisar)->sizeHintForColumn(ultima),
+                               titulos->sectionSizeHint(ultima));
+        colunas += texto + 16 - titulos->sectionSize(ultima);
+    }
+    const int grade = colunas + 2 * dbgPesquisar->frameWidth() + dbgPesquisar->verticalScrollBar()->sizeHint().width();
+    const int falta = grade - dbgPesquisar->width();
+    if (falta <= 0)
+        return;
+    // Wider by what the grid lacks, as far as the screen allows, around the same centre.
+    const QScreen *tela = screen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(pos(), size() + QSize(falta, 0));
+    const int largura = qMin(width() + falta, area.width());
+    const int esquerda = qBound(area.left(), x() - (largura - width()) / 2, area.right() + 1 - largura);
+    setGeometry(esquerda, y(), largura, height());
 }
 
 void TfrmPadraoPesquisar::pesquisar()

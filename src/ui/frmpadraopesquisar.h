@@ -70,6 +70,8 @@ protected:
 
 private:
     void pesquisar();
+    // A dialog too narrow for the columns of the rows found grows to show them all.
+    void alargarParaAsColunas();
     void escolher();
 
     QList<TColunaPesquisa> vlColunas;

@@ -37,6 +37,7 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     // (Carregar measures a hidden grid's first hundred rows instead).
     titulos->setResizeContentsPrecision(0);
     vlVisao->installEventFilter(this);
+    vlVisao->viewport()->installEventFilter(this);
     setFocusProxy(vlVisao);
 
     auto *layout = new QVBoxLayout(this);
@@ -44,6 +45,11 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     layout->addWidget(vlVisao);
 
     connect(titulos, &QHeaderView::sectionClicked, this, &TGradeLista::tituloClicado);
+    // A column made wider or narrower changes the room the elastic one takes.
+    connect(titulos, &QHeaderView::sectionResized, this, [this](int secao) {
+        if (secao != vlProxy->ColunaDoModelo(vlColunaElastica))
+            ajustarColunaElastica(false);
+    });
     connect(vlVisao, &QTableView::clicked, this, &TGradeLista::celulaClicada);
     // Whatever changes the rows shown changes the totals.
     connect(vlProxy, &QAbstractItemModel::modelReset, this, &TGradeLista::escreverTotais);
@@ -58,6 +64,30 @@ TGradeLista::~TGradeLista() = default;
 void TGradeLista::DefinirColunasMarcacao(const QStringList &nomes)
 {
     vlModelo->DefinirColunasMarcacao(nomes);
+}
+
+void TGradeLista::DefinirColunaElastica(const QString &coluna)
+{
+    vlColunaElastica = coluna;
+    ajustarColunaElastica(true);
+}
+
+void TGradeLista::ajustarColunaElastica(bool medir)
+{
+    const int elastica = vlColunaElastica.isEmpty() ? -1 : vlProxy->ColunaDoModelo(vlColunaElastica);
+    QHeaderView *titulos = vlVisao->horizontalHeader();
+    if (elastica < 0 || titulos->isSectionHidden(elastica))
+        return;
+    if (medir) {
+        vlVisao->resizeColumnToContents(elastica);
+        vlLarguraElastica = titulos->sectionSize(elastica);
+    }
+    int outras = 0;
+    for (int coluna = 0; coluna < titulos->count(); ++coluna) {
+        if (coluna != elastica && !titulos->isSectionHidden(coluna))
+            outras += titulos->sectionSize(coluna);
+    }
+    titulos->resizeSection(elastica, qMax(vlLarguraElastica, vlVisao->viewport()->width() - outras));
 }
 
 void TGradeLista::DefinirCorLinha(CorLinha cor)
@@ -93,6 +123,7 @@ void TGradeLista::Carregar(RowSet linhas)
             vlVisao->setItemDelegateForColumn(coluna, vlModelo->ColunaMarcacao(coluna) ? new TDelegateCheck(vlVisao) : nullptr);
     });
     vlVisao->resizeColumnsToContents();
+    ajustarColunaElastica(true);
     // New rows that lack a column of the filter are all shown; the user is told.
     const QString falha = vlProxy->TomarFalhaFiltro();
     if (!falha.isEmpty())
@@ -209,6 +240,9 @@ void TGradeLista::inverterMarcacao(const QModelIndex &indice)
 
 bool TGradeLista::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The elastic column follows the grid's width.
+    if (objeto == vlVisao->viewport() && evento->type() == QEvent::Resize)
+        ajustarColunaElastica(false);
     // The space bar ticks or unticks the current row in the (first) tick column.
     if (objeto == vlVisao && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
         const int linha = LinhaAtual();

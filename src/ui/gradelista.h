@@ -30,8 +30,10 @@ RowSet LinhasDaGrade(RowSet linhas, const QList<TColunaGrade> &colunas);
 
 // The list grid of the working windows and search dialogs: the rows of a RowSetModel shown
 // through a TProxyRowSet (the filter and the sort keys), whole rows selected one at a time, no
-// row numbers, columns as wide as the rows in sight, the house delegate (row colours kept when
-// selected).
+// row numbers, columns as wide as their titles and the rows in sight, the house delegate (row
+// colours kept when selected). One column may take the room the others leave (a name, a
+// remark): it grows with the grid and never gets narrower than its texts, so that nothing in
+// the grid is cut; a grid narrower than its columns scrolls.
 //
 // A click on a column title sorts by that column (ProximaOrdenacao). The current row is kept by
 // the value of its key column across new rows, sorts and filters, as long as it is shown. Tick
@@ -52,6 +54,8 @@ public:
 
     // The column whose value names a row (the current row is found again by it).
     void DefinirChave(const QString &coluna) { vlChave = coluna; }
+    // The column that takes the room the other columns leave; none by default.
+    void DefinirColunaElastica(const QString &coluna);
     // Columns shown as ticks (value 1 ticked, 0 unticked); their titles do not sort.
     void DefinirColunasMarcacao(const QStringList &nomes);
     // The background of each row, as RowSetModel::DefinirCorLinha.
@@ -106,6 +110,9 @@ private:
     // Runs a change that may move or drop the current row, then finds it again by its key.
     void manterAtual(const std::function<void()> &mudanca);
     void escreverTotais();
+    // The elastic column as wide as its texts (measured again when `medir`) or as the room the
+    // other columns leave, whichever is more.
+    void ajustarColunaElastica(bool medir);
     void tituloClicado(int secao);
     void celulaClicada(const QModelIndex &indice);
     void inverterMarcacao(const QModelIndex &indice);
@@ -114,6 +121,8 @@ private:
     RowSetModel *vlModelo;
     TProxyRowSet *vlProxy;
     QString vlChave;
+    QString vlColunaElastica;
+    int vlLarguraElastica = 0;
     QList<Totais> vlTotais;
     QHash<QString, QString> vlOrdenacoes;
     bool vlMarcacaoPermitida = true;

@@ -1,4 +1,5 @@
 #include "../ui/janelasteste.h"
+#include "../ui/textoscortados.h"
 #include "apoiosaida.h"
 #include "data/rowsetmodel.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -522,6 +523,53 @@ private Q_SLOTS:
         // Back to the filter the list shows: nothing waits.
         escolher(vlJanela->cbbExibir, QStringLiteral("Pendentes"));
         QVERIFY(!vlJanela->lblAplicarFiltro->isVisible());
+    }
+
+    // The window does not jump under the operator's eyes: the note of a filter waiting for F5
+    // and a refusal long enough for two lines leave the scan field and the list where they were,
+    // and show whole (1366 by 768, the window filling the work area).
+    void nadaSeMexe_data()
+    {
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("aviso de filtro a aplicar") << false;
+        QTest::newRow("recusa em duas linhas") << true;
+    }
+
+    void nadaSeMexe()
+    {
+        QFETCH(bool, recusa);
+        TConfiguracao::GravarRecusaBipeNaJanela(true);
+        vlPrincipal = std::make_unique<PrincipalTeste>(3);
+        vlPrincipal->resize(1366, 768);
+        vlPrincipal->show();
+        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        vlJanela = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
+        vlJanela->ValidarAcesso();
+        QCOMPARE(vlJanela->parentWidget()->geometry(), vlPrincipal->area->viewport()->rect());
+        QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
+        QTest::qWait(20);
+        const QRect campo = vlJanela->edtCodigo->geometry();
+        const QRect lista = vlJanela->grpSaidas->geometry();
+        if (recusa) {
+            bipar(QStringLiteral("5000001"));
+            bipar(QStringLiteral("5000001"));
+            QVERIFY(vlJanela->lblUltimoBipe->text().contains(QStringLiteral("RECUSADO")));
+            // Two lines: more than one line's height of text at the label's width.
+            const int alturaTexto = vlJanela->lblUltimoBipe->heightForWidth(vlJanela->lblUltimoBipe->width())
+                                    - vlJanela->lblUltimoBipe->contentsMargins().top()
+                                    - vlJanela->lblUltimoBipe->contentsMargins().bottom();
+            QVERIFY(alturaTexto > vlJanela->lblUltimoBipe->fontMetrics().lineSpacing() * 3 / 2);
+        } else {
+            escolher(vlJanela->cbbExibir, QStringLiteral("Pendentes"));
+            QVERIFY(vlJanela->lblAplicarFiltro->isVisible());
+        }
+        QTest::qWait(20);
+        QCOMPARE(vlJanela->edtCodigo->geometry(), campo);
+        QCOMPARE(vlJanela->grpSaidas->geometry(), lista);
+        const QStringList cortados = textoscortados::TextosCortados(vlJanela);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+        SalvarImagem(vlPrincipal.get(), recusa ? QStringLiteral("frmsaidaregistrarexpedicao-1366-recusa-longa")
+                                               : QStringLiteral("frmsaidaregistrarexpedicao-1366-aviso-filtro"));
     }
 
     // The selected row is drawn in bold: the columns are wide enough for its text.

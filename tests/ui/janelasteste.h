@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QToolBar>
@@ -273,6 +275,25 @@ inline bool SalvarImagem(const QPixmap &imagem, const QString &nome)
 inline bool SalvarImagem(QWidget *janela, const QString &nome)
 {
     return SalvarImagem(janela->grab(), nome);
+}
+
+// The offscreen platform with one screen of the given size (its own is 800 by 600), for a test
+// that shows the program on a given screen; called before the application is made. Another
+// platform (a desktop session) keeps its screens.
+inline void UsarTelaOffscreen(const QTemporaryDir &pasta, QSize tamanho)
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        return;
+    QFile arquivo(pasta.filePath(QStringLiteral("tela.json")));
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return;
+    arquivo.write(QStringLiteral(R"({"screens": [{"name": "Tela", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                                 R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                      .arg(tamanho.width())
+                      .arg(tamanho.height())
+                      .toUtf8());
+    arquivo.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + arquivo.fileName().toLocal8Bit());
 }
 
 inline void PrepararAplicacao(TAplicacaoVexo &aplicacao)

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -161,6 +162,62 @@ private Q_SLOTS:
         QCOMPARE(grade().ValorAtual(QStringLiteral("cdSaida")).toInt(), 3);
         QCOMPARE(grade().LinhaAtual(), 1);
         QCOMPARE(vlTotal->text(), QStringLiteral("4 pedidos, 13 volumes, 0 marcados"));
+    }
+
+    // The elastic column takes the room the other columns leave, follows the grid's width and
+    // the other columns' widths, and never gets narrower than its texts: a grid too narrow for
+    // them scrolls rather than cutting a name.
+    void colunaElastica_data()
+    {
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("novaLargura");
+        QTest::addColumn<int>("alargarRota");
+        QTest::newRow("sobra espaço") << 700 << "ANA" << 700 << 0;
+        QTest::newRow("a grade cresce") << 400 << "ANA" << 900 << 0;
+        QTest::newRow("a grade diminui") << 900 << "ANA" << 500 << 0;
+        QTest::newRow("outra coluna alargada") << 700 << "ANA" << 700 << 120;
+        QTest::newRow("nome maior que a grade") << 300 << "SUPERMERCADO IRMAOS FERREIRA DE TAL E QUAL" << 300 << 0;
+        QTest::newRow("nome longo, grade larga") << 400 << "SUPERMERCADO IRMAOS FERREIRA DE TAL E QUAL" << 1100 << 0;
+    }
+
+    void colunaElastica()
+    {
+        QFETCH(int, largura);
+        QFETCH(QString, nome);
+        QFETCH(int, novaLargura);
+        QFETCH(int, alargarRota);
+        grade().resize(largura, 300);
+        grade().DefinirColunaElastica(QStringLiteral("nmCliente"));
+        RowSet linhas = saidas();
+        linhas.DefinirValor(1, QStringLiteral("nmCliente"), nome);
+        grade().Carregar(linhas);
+        grade().resize(novaLargura, 300);
+        const int rota = grade().Proxy()->ColunaDoModelo(QStringLiteral("cdRota"));
+        if (alargarRota > 0)
+            visao()->setColumnWidth(rota, visao()->columnWidth(rota) + alargarRota);
+        QTest::qWait(20);
+
+        const int cliente = grade().Proxy()->ColunaDoModelo(QStringLiteral("nmCliente"));
+        // What its texts need: the rows' and its title's.
+        const int texto = qMax(static_cast<QAbstractItemView *>(visao())->sizeHintForColumn(cliente), visao()->horizontalHeader()->sectionSizeHint(cliente));
+        const int elastica = visao()->columnWidth(cliente);
+        int todas = 0;
+        for (int coluna = 0; coluna < grade().Proxy()->columnCount(); ++coluna)
+            todas += visao()->columnWidth(coluna);
+        const int livre = visao()->viewport()->width();
+        QVERIFY2(elastica >= texto, qPrintable(QStringLiteral("%1 < %2").arg(elastica).arg(texto)));
+        if (todas - elastica + texto <= livre) {
+            // Room for everything: the grid is filled to its edge, and nothing scrolls.
+            QCOMPARE(todas, livre);
+            QVERIFY(!visao()->horizontalScrollBar()->isVisible());
+        } else {
+            // No room: the name whole, the grid scrolls to show it.
+            QCOMPARE(elastica, texto);
+            QVERIFY(visao()->horizontalScrollBar()->isVisible());
+        }
+        if (alargarRota > 0)
+            QVERIFY(visao()->columnWidth(rota) >= alargarRota);
     }
 };
 

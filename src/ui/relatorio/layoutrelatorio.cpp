@@ -123,24 +123,41 @@ private:
 
     // --- items ---------------------------------------------------------------------------------
 
+    // A text in a box of one line whose height is fixed: smaller when it does not fit.
     void texto(const QRectF &caixa, const QString &conteudo, const TEstiloTexto &estilo, Qt::Alignment alinhamento,
                int grupo = -1)
     {
         if (conteudo.isEmpty() && !estilo.fundo.isValid())
             return;
-        TItemPagina item;
-        item.retangulo = caixa.adjusted(margemTexto, 0, -margemTexto, 0);
-        item.texto = AjustarTexto(conteudo, estilo.negrito, estilo.tamanho, item.retangulo.width());
-        item.estilo = estilo;
-        item.alinhamento = alinhamento;
-        item.grupo = grupo;
+        const double largura = caixa.width() - 2 * margemTexto;
+        textoAjustado(caixa, AjustarTextoEmUmaLinha(conteudo, estilo.negrito, estilo.tamanho, largura), 0, estilo,
+                      alinhamento, grupo);
+    }
+
+    // The lines of a text, `passo` apart from the top of the box down; each line's own box is
+    // as high as the box less the room of the lines after it.
+    void textoAjustado(const QRectF &caixa, const TTextoAjustado &ajustado, double passo, const TEstiloTexto &estilo,
+                       Qt::Alignment alinhamento, int grupo)
+    {
         if (estilo.fundo.isValid()) {
             // The background fills the whole box, not only the text's part of it.
             caixaFundo(caixa, estilo.fundo, 0, grupo);
-            item.estilo.fundo = QColor();
         }
-        if (!item.texto.isEmpty())
+        const double alturaLinha = caixa.height() - passo * double(ajustado.linhas.size() - 1);
+        for (qsizetype i = 0; i < ajustado.linhas.size(); ++i) {
+            if (ajustado.linhas.at(i).isEmpty())
+                continue;
+            TItemPagina item;
+            item.retangulo = QRectF(caixa.left() + margemTexto, caixa.top() + passo * double(i),
+                                    caixa.width() - 2 * margemTexto, alturaLinha);
+            item.texto = ajustado.linhas.at(i);
+            item.estilo = estilo;
+            item.estilo.tamanho = ajustado.pontos;
+            item.estilo.fundo = QColor();
+            item.alinhamento = alinhamento;
+            item.grupo = grupo;
             pagina->itens.append(item);
+        }
     }
 
     void caixaFundo(const QRectF &caixa, const QColor &fundo, double espessura, int grupo = -1)
@@ -165,42 +182,100 @@ private:
 
     // --- bands ---------------------------------------------------------------------------------
 
-    // A line of fields at the current height, from the left margin plus `recuo`; the sign of a
-    // foldable group in the space before them.
-    void colocarLinha(const TLinhaRelatorio &linha, int secao, const RowSet *linhas, int indice, int grupo, double recuo,
-                      const QString &marcador = QString())
+    // A line of fields is measured before it is placed: a field whose text does not fit takes
+    // more lines, and the line grows to hold them.
+
+    // A field of a line, measured: its box's width, its text in lines and its style.
+    struct CampoMedido
     {
-        const double altura = linha.Altura();
-        garantir(altura);
-        if (linha.fundo.isValid() || grupo >= 0)
-            caixaFundo(QRectF(area.left(), y, area.width(), altura), linha.fundo, 0, grupo);
+        double largura = 0;
+        TTextoAjustado texto;
+        TEstiloTexto estilo;
+        Qt::Alignment alinhamento;
+        bool borda = false;
+    };
+    // A line of fields as it will be placed: as high as its font asks, and higher when a field's
+    // text takes more lines.
+    struct LinhaMedida
+    {
+        QList<CampoMedido> campos;
+        double alturaLinha = 0;
+        double altura = 0;
+        QColor fundo;
+    };
+
+    // The space between the lines of a text broken into several, at its size.
+    static double passoLinhas(double pontos) { return pontos * 25.4 / 72 * 1.2; }
+
+    static void medirCampo(LinhaMedida &medida, double largura, const QString &conteudo, const TEstiloTexto &estilo,
+                           Qt::Alignment alinhamento, bool borda)
+    {
+        CampoMedido campo{largura, AjustarTexto(conteudo, estilo.negrito, estilo.tamanho, largura - 2 * margemTexto),
+                          estilo, alinhamento, borda};
+        const double linhasAMais = double(campo.texto.linhas.size() - 1);
+        medida.altura = qMax(medida.altura, medida.alturaLinha + linhasAMais * passoLinhas(campo.texto.pontos));
+        medida.campos.append(std::move(campo));
+    }
+
+    LinhaMedida medirLinha(const TLinhaRelatorio &linha, int secao, const RowSet *linhas, int indice) const
+    {
+        LinhaMedida medida;
+        medida.alturaLinha = medida.altura = linha.Altura();
+        medida.fundo = linha.fundo;
+        medida.campos.reserve(linha.campos.size());
+        for (const TCampoRelatorio &campo : linha.campos)
+            medirCampo(medida, campo.largura, r.TextoCampo(campo, linhas, indice), r.EstiloCampo(secao, campo, linhas, indice),
+                       campo.alinhamento, campo.borda);
+        return medida;
+    }
+
+    // A measured line at the current height, from the left margin plus `recuo`; the sign of a
+    // foldable group in the space before them. The caller has made room for it (garantir).
+    void colocarMedida(const LinhaMedida &medida, int grupo, double recuo, const QString &marcador = QString())
+    {
+        if (medida.fundo.isValid() || grupo >= 0)
+            caixaFundo(QRectF(area.left(), y, area.width(), medida.altura), medida.fundo, 0, grupo);
         if (!marcador.isEmpty())
-            texto(QRectF(area.left(), y, recuo, altura), marcador, {true, 9}, Qt::AlignHCenter, grupo);
+            texto(QRectF(area.left(), y, recuo, medida.alturaLinha), marcador, {true, 9}, Qt::AlignHCenter, grupo);
         double x = area.left() + recuo;
-        for (const TCampoRelatorio &campo : linha.campos) {
-            const QRectF caixa(x, y, campo.largura, altura);
+        for (const CampoMedido &campo : medida.campos) {
+            const QRectF caixa(x, y, campo.largura, medida.altura);
             // A box to be filled in by hand stays white on a banded line.
             if (campo.borda)
                 caixaFundo(caixa.adjusted(0.3, 0.4, -0.3, -0.4), Qt::white, 0.25);
-            texto(caixa, r.TextoCampo(campo, linhas, indice), r.EstiloCampo(secao, campo, linhas, indice),
-                  campo.alinhamento, grupo);
+            TEstiloTexto estilo = campo.estilo;
+            if (estilo.fundo.isValid()) {
+                caixaFundo(caixa, estilo.fundo, 0, grupo);
+                estilo.fundo = QColor();
+            }
+            // Each line of the text as high as the line of fields: a text of one line stays at
+            // the top of a line that another field made taller.
+            const double passo = passoLinhas(campo.texto.pontos);
+            const QRectF caixaTexto(x, y, campo.largura, medida.alturaLinha + passo * double(campo.texto.linhas.size() - 1));
+            textoAjustado(caixaTexto, campo.texto, passo, estilo, campo.alinhamento, grupo);
             x += campo.largura;
         }
-        y += altura;
+        y += medida.altura;
+    }
+
+    void colocarLinha(const TLinhaRelatorio &linha, int secao, const RowSet *linhas, int indice, int grupo, double recuo,
+                      const QString &marcador = QString())
+    {
+        const LinhaMedida medida = medirLinha(linha, secao, linhas, indice);
+        garantir(medida.altura);
+        colocarMedida(medida, grupo, recuo, marcador);
     }
 
     void cabecalhoColunas(int secao)
     {
         const TSecaoRelatorio &s = d.secoes.at(secao);
-        double x = area.left();
-        double altura = 0;
+        LinhaMedida medida;
         for (const TCampoRelatorio &campo : s.colunas)
-            altura = qMax(altura, TLinhaRelatorio{{campo}}.Altura());
-        for (const TCampoRelatorio &campo : s.colunas) {
-            texto(QRectF(x, y, campo.largura, altura), campo.titulo, {true, campo.estilo.tamanho}, campo.alinhamento);
-            x += campo.largura;
-        }
-        y += altura;
+            medida.alturaLinha = qMax(medida.alturaLinha, TLinhaRelatorio{{campo}}.Altura());
+        medida.altura = medida.alturaLinha;
+        for (const TCampoRelatorio &campo : s.colunas)
+            medirCampo(medida, campo.largura, campo.titulo, {true, campo.estilo.tamanho}, campo.alinhamento, false);
+        colocarMedida(medida, -1, 0);
         linhaHorizontal(y, area.left(), area.right(), 0.2);
         y += 0.5;
     }
@@ -239,11 +314,6 @@ private:
             switch (banda.tipo) {
             case TBandaSecao::Tipo::CabecalhoGrupo: {
                 const TGrupoRelatorio &g = s.grupos.at(banda.nivel);
-                double altura = 0;
-                for (const TLinhaRelatorio &linha : g.cabecalho)
-                    altura += linha.Altura();
-                // Never a group header alone at the foot of a page.
-                garantir(altura + (r.Dobrado(banda.grupo) ? 0 : alturaDetalhe(secao)));
                 colocarCabecalhoGrupo(secao, g, banda, linhas);
                 linhaNoGrupo = 0;
                 if (r.Dobrado(banda.grupo))
@@ -289,10 +359,19 @@ private:
         QString marcador;
         if (g.dobravel)
             marcador = r.Dobrado(banda.grupo) ? QStringLiteral("+") : QStringLiteral("\u2212");
+        QList<LinhaMedida> medidas;
+        double altura = 0;
         for (TLinhaRelatorio linha : g.cabecalho) {
             if (!linha.fundo.isValid())
                 linha.fundo = g.fundo;
-            colocarLinha(linha, secao, &linhas, banda.linha, id, g.dobravel ? recuoMarcador : 0, marcador);
+            medidas.append(medirLinha(linha, secao, &linhas, banda.linha));
+            altura += medidas.last().altura;
+        }
+        // Never a group header alone at the foot of a page.
+        garantir(altura + (r.Dobrado(banda.grupo) ? 0 : alturaDetalhe(secao)));
+        for (const LinhaMedida &medida : std::as_const(medidas)) {
+            garantir(medida.altura);
+            colocarMedida(medida, id, g.dobravel ? recuoMarcador : 0, marcador);
             marcador.clear();
         }
     }

@@ -1,6 +1,7 @@
 #include "dadosrotas.h"
 #include "log/errovexo.h"
 #include "ui/relatorio/dadosrelatorio.h"
+#include "ui/relatorio/fonterelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
 
 #include <QRegularExpression>
@@ -164,20 +165,78 @@ private Q_SLOTS:
         QCOMPARE(estiloDoPeso(3040).cor, QColor(Qt::black));
     }
 
-    // A text too long for its field is cut so that it never runs into the next one.
-    void textoLongoCabeNoCampo()
+    // A text longer than its field is never cut: a little too long, it is written smaller on
+    // its line; much too long, it takes more lines at its size and its line of the report grows
+    // to hold them. Each piece stays inside its field.
+    void textoQueNaoCabe_data()
     {
-        RowSet linhas = SaidasPorRota(1);
-        linhas.DefinirValor(0, QStringLiteral("nmCliente"), QStringLiteral("Supermercado ").repeated(20));
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linhas"); // 0: more than one
+        QTest::addColumn<bool>("menor");
+        QTest::addColumn<QString>("separador");
+        // The customer's field is 105 mm, 103 mm of text, at 8 points.
+        QString poucoMaior = QStringLiteral("SUPERMERCADO IRMAOS FERREIRA");
+        while (LarguraTexto(poucoMaior, false, 8) < 103 * 1.05)
+            poucoMaior += QStringLiteral(" LTDA");
+        QVERIFY(LarguraTexto(poucoMaior, false, 8) < 103 * 1.2);
+        QTest::newRow("cabe") << "Cliente 1-1" << 1 << false << " ";
+        QTest::newRow("um pouco maior: menor") << poucoMaior << 1 << true << " ";
+        QTest::newRow("muito maior: mais linhas") << QStringLiteral("Supermercado ").repeated(20).trimmed() << 0 << false << " ";
+        QTest::newRow("uma palavra só") << QStringLiteral("X").repeated(150) << 0 << false << "";
+    }
+
+    void textoQueNaoCabe()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, linhas);
+        QFETCH(bool, menor);
+        QFETCH(QString, separador);
+        RowSet dados = SaidasPorRota(3);
+        dados.DefinirValor(0, QStringLiteral("nmCliente"), texto);
         TDescricaoRelatorio descricao = DescricaoRotas();
         descricao.DefinirVariavel(QStringLiteral("vDrillDown"), QStringLiteral("1"));
-        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), linhas}});
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), dados}});
         const TPaginaRelatorio &pagina = relatorio.Paginas().first();
-        const auto cortado = std::find_if(pagina.itens.cbegin(), pagina.itens.cend(),
-                                          [](const TItemPagina &item) { return item.texto.startsWith(QStringLiteral("Supermercado")); });
-        QVERIFY(cortado != pagina.itens.cend());
-        QVERIFY(cortado->texto.endsWith(QStringLiteral("…")));
-        QVERIFY(cortado->retangulo.right() <= 10 + 25 + 105 + 0.01);
+        const TItemPagina *saida = itemComTexto(pagina, QStringLiteral("1001"));
+        const TItemPagina *seguinte = itemComTexto(pagina, QStringLiteral("1002"));
+        QVERIFY(saida && seguinte);
+        // The customer's pieces: the texts in its field between the order's line and the next.
+        QStringList pedacos;
+        double fim = 0;
+        for (const TItemPagina &item : pagina.itens) {
+            if (item.tipo != TItemPagina::Tipo::Texto)
+                continue;
+            QVERIFY2(!item.texto.contains(QStringLiteral("…")), qPrintable(item.texto));
+            const double largura = LarguraTexto(item.texto, item.estilo.negrito, item.estilo.tamanho);
+            QVERIFY2(largura <= item.retangulo.width() + 1e-6, qPrintable(item.texto));
+            if (item.retangulo.left() >= 10 + 25 && item.retangulo.right() <= 10 + 25 + 105 + 1e-6
+                && item.retangulo.top() >= saida->retangulo.top() - 1e-6 && item.retangulo.top() < seguinte->retangulo.top()) {
+                pedacos << item.texto;
+                QCOMPARE(item.estilo.tamanho < 8, menor);
+                QVERIFY(item.estilo.tamanho >= 8 * 0.8);
+                fim = item.retangulo.bottom();
+            }
+        }
+        QCOMPARE(pedacos.join(separador), texto);
+        if (linhas > 0)
+            QCOMPARE(pedacos.size(), linhas);
+        else
+            QVERIFY(pedacos.size() > 1);
+        // The next order's line comes after the last piece: the line grew, nothing overlaps.
+        QVERIFY(seguinte->retangulo.top() >= fim - 1e-6);
+    }
+
+    // The common footer is one line high: a long user name there is written smaller, whole.
+    void rodapeComNomeLongo()
+    {
+        const QString usuario = QStringLiteral("7 - ") + QStringLiteral("MARIA APARECIDA DE SOUZA NASCIMENTO ").repeated(4).trimmed();
+        TDescricaoRelatorio descricao = DescricaoRotas();
+        descricao.DefinirVariavel(QStringLiteral("vUsuario"), usuario);
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), SaidasPorRota(1)}});
+        const TItemPagina *rodape = itemComTexto(relatorio.Paginas().first(), QStringLiteral("Usuário: ") + usuario);
+        QVERIFY(rodape);
+        QVERIFY(rodape->estilo.tamanho < 7);
+        QVERIFY(LarguraTexto(rodape->texto, rodape->estilo.negrito, rodape->estilo.tamanho) <= rodape->retangulo.width() + 1e-6);
     }
 
     // Several data sets: header lines from a one-row set, then each section with its own rows;

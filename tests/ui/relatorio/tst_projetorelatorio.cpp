@@ -5,7 +5,9 @@
 #include "ui/frmpadrao.h"
 #include "ui/relatorio/dadosrelatorio.h"
 #include "ui/relatorio/frmvisualizarrelatorio.h"
+#include "ui/relatorio/fonterelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
+#include "ui/relatorio/pintorrelatorio.h"
 #include "ui/relatorio/projetorelatorio.h"
 
 #include <QDir>
@@ -232,6 +234,68 @@ private Q_SLOTS:
             QVERIFY(texto.indexOf(QStringLiteral("Mercado Boa Vista")) < texto.indexOf(QStringLiteral("Padaria Central")));
             QVERIFY(texto.indexOf(QStringLiteral("NF-88123")) < texto.indexOf(QStringLiteral("NF-88124")));
         }
+    }
+
+    // The names a driver or a checker looks for (the customer of a stop, the carrier, the
+    // driver), longer than their fields: whole on the page, over two lines where need be,
+    // each line inside its field.
+    void nomesLongosInteiros_data()
+    {
+        QTest::addColumn<QString>("relatorio");
+        QTest::newRow("manifesto") << "Carga";
+        QTest::newRow("conferência") << "ConferenciaCarga";
+    }
+
+    void nomesLongosInteiros()
+    {
+        QFETCH(QString, relatorio);
+        const QString cliente = QStringLiteral("SUPERMERCADO IRMAOS FERREIRA LTDA - FILIAL JARDIM DAS PALMEIRAS");
+        const QString transportadora = QStringLiteral("TRANSPORTADORA RIO VERDE LOGISTICA E DISTRIBUICAO LTDA");
+        const QString motorista = QStringLiteral("FRANCISCO DE ASSIS NASCIMENTO DOS SANTOS FERREIRA");
+        TDadosRelatorio dados = relatorio == QLatin1String("Carga") ? dadosCarga() : dadosConferencia();
+        for (const char *conjunto : {"dscCargaCarga", "dscCargaClientes", "dscCargaSaidas", "Cargas", "Clientes", "Saidas"}) {
+            const QString nome = QString::fromLatin1(conjunto);
+            if (!dados.Procurar(nome))
+                continue;
+            RowSet linhas = *dados.Procurar(nome);
+            for (int i = 0; i < linhas.QuantidadeLinhas(); ++i) {
+                if (linhas.IndiceColuna(QStringLiteral("nmCliente")) >= 0 && linhas.Inteiro(i, QStringLiteral("cdCliente")) == 41)
+                    linhas.DefinirValor(i, QStringLiteral("nmCliente"), cliente);
+                if (linhas.IndiceColuna(QStringLiteral("nmTransportadora")) >= 0) {
+                    linhas.DefinirValor(i, QStringLiteral("nmTransportadora"), transportadora);
+                    linhas.DefinirValor(i, QStringLiteral("nmMotorista"), motorista);
+                }
+            }
+            dados.Definir(nome, linhas);
+        }
+        const TProjetoRelatorio projeto = TProjetoRelatorio::Abrir(projetoEntregue);
+        TDescricaoRelatorio descricao = projeto.Relatorio(relatorio);
+        descricao.DefinirVariavel(QStringLiteral("vUsuario"), QStringLiteral("7 - D'Ávila"));
+        const TLayoutRelatorio layout(descricao, dados);
+        QStringList textos;
+        for (const TPaginaRelatorio &pagina : layout.Paginas()) {
+            for (const TItemPagina &item : pagina.itens) {
+                if (item.tipo != TItemPagina::Tipo::Texto)
+                    continue;
+                const double largura = LarguraTexto(item.texto, item.estilo.negrito, item.estilo.tamanho);
+                QVERIFY2(largura <= item.retangulo.width() + 1e-6,
+                         qPrintable(QStringLiteral("\"%1\": %2 mm em %3 mm").arg(item.texto).arg(largura).arg(item.retangulo.width())));
+                QVERIFY2(!item.texto.contains(QStringLiteral("…")), qPrintable(item.texto));
+                textos << item.texto;
+            }
+        }
+        // The lines of a field follow one another among the page's items.
+        const QString pagina = textos.join(QLatin1Char(' '));
+        for (const QString &nome : {cliente, transportadora, motorista})
+            QVERIFY2(pagina.contains(nome), qPrintable(nome + QStringLiteral(" não está inteiro em\n") + textos.join(QLatin1Char('\n'))));
+        // The PDF too: no text cut there.
+        const QString pdf = saida(relatorio + QStringLiteral("-nomes-longos.pdf"));
+        TPintorRelatorio::GravarPdf(layout, pdf);
+        QString erro;
+        const QString texto = TextoPdf(pdf, &erro);
+        QVERIFY2(!texto.isEmpty(), qPrintable(erro));
+        QVERIFY2(!texto.contains(QStringLiteral("…")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("SUPERMERCADO IRMAOS")), qPrintable(texto));
     }
 
     // To the preview: the preview window opens with the report.

@@ -1,0 +1,271 @@
+#include "../ui/janelasteste.h"
+#include "../ui/textoscortados.h"
+#include "access/frmlogin.h"
+#include "app/criadordemo.h"
+#include "app/frmprincipal.h"
+#include "app/inicializacao.h"
+#include "boxes/frmcaixaretorno.h"
+#include "data/dmprincipal.h"
+#include "loads/frmcargaconferir.h"
+#include "loads/frmcargapesquisar.h"
+#include "loads/frmcargaregistrarsaida.h"
+#include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
+#include "outbound/frmrelatoriosaida.h"
+#include "outbound/frmrelatoriosaidavolume.h"
+#include "outbound/frmsaidaregistrarexpedicao.h"
+#include "relogiofalso.h"
+#include "servicomensagemgravador.h"
+#include "ui/proxyrowset.h"
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using textoscortados::TextosCortados;
+
+// The program on the screen of a warehouse's laptop, 1366 by 768: the main window maximized
+// on the demo, each window with lists opened from the menu and used as a person uses it, and
+// nothing in them cut: captions, fields, grid titles and cells, the frame's title.
+class TstTela1366 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir vlDir;
+    ServicoMensagemGravador vlMensagensInicio;
+    RelogioFalso vlRelogio;
+    std::unique_ptr<TInicializacao> vlInicio;
+    GravadorMensagens mensagens;
+    ArquivoTeste arquivos;
+    SomTeste som;
+    UrlTeste url;
+    AutorizadorTeste autorizador;
+    std::unique_ptr<TfrmPrincipal> vlJanela;
+
+    qint64 escalar(const QString &sql) const
+    {
+        QSqlQuery consulta(vlInicio->dm()->cntPrincipal());
+        return consulta.exec(sql) && consulta.next() ? consulta.value(0).toLongLong() : -1;
+    }
+
+    // A menu entry chosen; the window it opens, once it is the active one in the work area.
+    template <class Janela> Janela *abrir(const QStringList &caminho)
+    {
+        QAction *entrada = vlJanela->EntradaMenu(caminho);
+        if (!entrada || !entrada->isEnabled())
+            return nullptr;
+        QMetaObject::invokeMethod(entrada, &QAction::trigger, Qt::QueuedConnection);
+        Janela *janela = nullptr;
+        if (!QTest::qWaitFor([&] {
+                QMdiSubWindow *ativa = vlJanela->vlArea->activeSubWindow();
+                janela = ativa ? qobject_cast<Janela *>(ativa->widget()) : nullptr;
+                return janela != nullptr;
+            }))
+            return nullptr;
+        QTest::qWait(50);
+        return janela;
+    }
+
+    static void digitar(QLineEdit *campo, const QString &texto)
+    {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, texto);
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+
+    // The screen: the main window and the dialogs over it.
+    QPixmap tela() const
+    {
+        QPixmap imagem = vlJanela->grab();
+        QPainter pintor(&imagem);
+        for (QWidget *janela : QApplication::topLevelWidgets()) {
+            if (janela != vlJanela.get() && janela->isVisible() && qobject_cast<QDialog *>(janela))
+                pintor.drawPixmap(janela->geometry().topLeft() - vlJanela->geometry().topLeft(), janela->grab());
+        }
+        return imagem;
+    }
+
+    void conferir(QWidget *janela, const QString &imagem)
+    {
+        QTest::qWait(50);
+        SalvarImagem(tela(), imagem);
+        const QStringList cortados = TextosCortados(janela);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+        QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
+    }
+
+    // The window fills the main window's work area.
+    void ocupaAArea(QWidget *janela)
+    {
+        QCOMPARE(janela->parentWidget()->geometry(), vlJanela->vlArea->viewport()->rect());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+            QSKIP("A tela não é de 1366x768: o teste roda na plataforma offscreen, que a configura.");
+        qputenv("VEXO_SENHA_PADRAO", "123");
+        TCriadorDemo::Criar(vlDir.path());
+        DefinirDiretorioPrograma(vlDir.path());
+        TLoggerSingleton::Liberar();
+        vlInicio = std::make_unique<TInicializacao>(vlMensagensInicio, vlRelogio);
+        QVERIFY(vlInicio->Executar({QStringLiteral("-vexo")}, false));
+        TUsuario::AlterarSenha(1, QStringLiteral("Senha1"));
+        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(&mensagens);
+    }
+
+    // The main window as the program shows it, maximized, with ADMINISTRADOR logged in.
+    void init()
+    {
+        mensagens.Limpar();
+        vlJanela = std::make_unique<TfrmPrincipal>(*vlInicio->dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
+        vlJanela->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(vlJanela.get()));
+        QTRY_VERIFY(vlJanela->JanelaLogin() && vlJanela->JanelaLogin()->isVisible());
+        TfrmLogin *login = vlJanela->JanelaLogin();
+        login->edtCodigo->setFocus();
+        QTest::keyClicks(login->edtCodigo, QStringLiteral("1"));
+        QTest::keyClick(login->edtCodigo, Qt::Key_Return);
+        QTest::keyClicks(login->edtSenha, QStringLiteral("Senha1"));
+        QTest::mouseClick(login->ImgBtnOk, Qt::LeftButton);
+        QTRY_VERIFY(!vlJanela->JanelaLogin());
+        vlJanela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vlJanela.get()));
+        QCOMPARE(vlJanela->frameGeometry().size(), QSize(1366, 768));
+    }
+
+    void cleanup() { vlJanela.reset(); }
+
+    void cleanupTestCase()
+    {
+        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(nullptr);
+        vlInicio.reset();
+        TLoggerSingleton::Liberar();
+        DefinirDiretorioPrograma(QString());
+    }
+
+    // A scan registered, then one refused: the last-scan line says it whole.
+    void registroDeVolumes()
+    {
+        auto *janela = abrir<TfrmSaidaRegistrarExpedicao>({"&Cadastros", "&Saída", "&Registrar Volume na Expedição"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        const QString volume = QString::number(escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdVolumeStatus = 6")));
+        digitar(janela->edtCodigo, volume);
+        QTRY_VERIFY(janela->lblUltimoBipe->text().startsWith(QStringLiteral("Último bipe: ") + volume + QStringLiteral(" — Saída")));
+        conferir(janela, QStringLiteral("tela1366-registro"));
+    }
+
+    // The order of the longest customer name, with volumes in expedition and checked; both pages.
+    void consultaDeSaida()
+    {
+        auto *janela = abrir<TfrmRelatorioSaida>({"&Relatórios", "&Saídas", "&Saída"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        digitar(janela->edtCodigoSaida, QStringLiteral("100006"));
+        QTRY_VERIFY(janela->vgSaida);
+        QCOMPARE(janela->edtCliente->text(), QStringLiteral("SUPERMERCADO IRMAOS FERREIRA"));
+        conferir(janela, QStringLiteral("tela1366-saida-itens"));
+        QTest::mouseClick(janela->pgcSaida->tabBar(), Qt::LeftButton, {},
+                          janela->pgcSaida->tabBar()->tabRect(1).center());
+        QCOMPARE(janela->pgcSaida->currentIndex(), 1);
+        QVERIFY(janela->cdsVolumes->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-saida-volumes"));
+    }
+
+    // A volume just scanned into expedition: its items and totals, and its history.
+    void consultaDeVolume()
+    {
+        auto *registro = abrir<TfrmSaidaRegistrarExpedicao>({"&Cadastros", "&Saída", "&Registrar Volume na Expedição"});
+        QVERIFY(registro);
+        const QString volume = QString::number(escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdVolumeStatus = 6")));
+        digitar(registro->edtCodigo, volume);
+        QTRY_VERIFY(registro->lblUltimoBipe->text().startsWith(QStringLiteral("Último bipe: ") + volume + QStringLiteral(" — Saída")));
+        auto *janela = abrir<TfrmRelatorioSaidaVolume>({"&Relatórios", "&Saídas", "&Volume"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        digitar(janela->edtCodigoVolume, volume);
+        QTRY_VERIFY(janela->vgVolume);
+        conferir(janela, QStringLiteral("tela1366-volume-itens"));
+        QTest::mouseClick(janela->pgcVolume->tabBar(), Qt::LeftButton, {},
+                          janela->pgcVolume->tabBar()->tabRect(1).center());
+        QCOMPARE(janela->pgcVolume->currentIndex(), 1);
+        QVERIFY(janela->cdsHistorico->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-volume-historico"));
+    }
+
+    // The loaded loads of every day (the date emptied), with their carrier, driver and truck.
+    void registroDeSaidaDaCarga()
+    {
+        auto *janela = abrir<TfrmCargaRegistrarSaida>({"&Cadastros", "Car&ga", "Registrar &Saída"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        janela->edtDataSaida->setFocus();
+        janela->edtDataSaida->selectAll();
+        QTest::keyClick(janela->edtDataSaida, Qt::Key_Delete);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->dbgCargas->model()->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-registrar-saida"));
+    }
+
+    // The load search of the loading window, every load of a carrier listed.
+    void pesquisaDeCargas()
+    {
+        auto *janela = abrir<TfrmCargaConferir>({"&Cadastros", "Car&ga", "Ca&rregar"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        QStringList cortados;
+        bool pesquisou = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialogo = qobject_cast<TfrmCargaPesquisar *>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            dialogo->cbbPesquisar->setFocus();
+            while (dialogo->cbbPesquisar->currentText() != QStringLiteral("Transportadora"))
+                QTest::keyClick(dialogo->cbbPesquisar, Qt::Key_Down);
+            QTest::keyClick(dialogo->cbbPesquisar, Qt::Key_Tab);
+            QTest::keyClicks(dialogo->edtPesquisar, QStringLiteral("RIO VERDE"));
+            QTest::mouseClick(dialogo->btnPesquisar, Qt::LeftButton);
+            pesquisou = dialogo->cdsPesquisar->rowCount() == 5;
+            QTest::qWait(50);
+            SalvarImagem(tela(), QStringLiteral("tela1366-pesquisar-cargas"));
+            cortados = TextosCortados(dialogo);
+            dialogo->reject();
+        });
+        QTest::mouseClick(janela->btnPesquisarCarga, Qt::LeftButton);
+        QVERIFY(pesquisou);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
+    // A small window: as wide as its title needs.
+    void retornoDeCaixa()
+    {
+        auto *janela = abrir<TfrmCaixaRetorno>({"&Cadastros", "Cai&xa", "&Retorno de Caixa"});
+        QVERIFY(janela);
+        digitar(janela->edtCodigo, QStringLiteral("1000001"));
+        QTRY_COMPARE(janela->lblTotal->text(), QStringLiteral("Total de Caixas: 1"));
+        conferir(janela, QStringLiteral("tela1366-retorno-caixa"));
+    }
+};
+
+// The offscreen platform's screen made a laptop's, 1366 by 768, before the application starts.
+int main(int argc, char **argv)
+{
+    QTemporaryDir configuracao;
+    UsarTelaOffscreen(configuracao, QSize(1366, 768));
+    TAplicacaoVexo aplicacao(argc, argv);
+    PrepararAplicacao(aplicacao);
+    TstTela1366 teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "tst_tela1366.moc"
