@@ -2,25 +2,27 @@
 
 #include "data/dmprincipal.h"
 
-#include <QAbstractFileIconProvider>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
 // Icons and type names told by the name alone. The desktop's provider reads the first bytes of
 // every file it cannot name by its extension (a database's "-wal" and "-shm" files among them);
 // closing that descriptor would drop every lock the program holds on the database.
-class TIconesSemLeitura : public QAbstractFileIconProvider
+class TIconesSemLeitura : public QFileIconProvider
 {
 public:
+    using QFileIconProvider::icon;
     QIcon icon(const QFileInfo &info) const override
     {
-        return QAbstractFileIconProvider::icon(info.isDir() ? QAbstractFileIconProvider::Folder
-                                                            : QAbstractFileIconProvider::File);
+        return icon(info.isDir() ? QFileIconProvider::Folder : QFileIconProvider::File);
     }
     QString type(const QFileInfo &info) const override
     {
@@ -91,6 +93,13 @@ QString TServicoArquivoQt::SalvarArquivoProposto(const QString &titulo, const QS
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(extensaoPadrao);
     dialogo.setFileMode(QFileDialog::AnyFile);
+    // Room for the name, size, type and date columns without cutting them.
+    dialogo.resize(900, 520);
+    if (auto *lista = dialogo.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        lista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int coluna = 1; coluna < lista->header()->count(); ++coluna)
+            lista->header()->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
+    }
     if (!arquivoProposto.isEmpty())
         dialogo.selectFile(arquivoProposto);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
