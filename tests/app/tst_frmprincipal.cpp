@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "programademo.h"
 #include "access/frmlogin.h"
 #include "access/frmusuarioalterarsenha.h"
 #include "app/criadordemo.h"
@@ -53,22 +53,11 @@ protected:
 
 // The main window as the program shows it after start-up on the demo installation: the login
 // over it, the version written, the menu, the workstation settings and the exit question.
-class TstFrmPrincipal : public QObject
+class TstFrmPrincipal : public ProgramaDemo
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir vlDir;
-    ServicoMensagemGravador vlMensagensInicio;
-    RelogioFalso vlRelogio;
-    std::unique_ptr<TInicializacao> vlInicio;
-    GravadorMensagens mensagens;
-    ArquivoTeste arquivos;
-    SomTeste som;
-    UrlTeste url;
-    AutorizadorTeste autorizador;
-    std::unique_ptr<TfrmPrincipal> vlJanela;
-
     QString versaoGravada() const
     {
         QSqlQuery consulta(vlInicio->dm()->cntPrincipal());
@@ -84,28 +73,13 @@ private:
     }
 
     // The main window on the screen, with its login open over it.
-    void mostrar()
-    {
-        vlJanela = std::make_unique<TfrmPrincipal>(*vlInicio->dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
-        vlJanela->resize(1280, 800);
-        vlJanela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(vlJanela.get()));
-        QTRY_VERIFY(vlJanela->JanelaLogin() && vlJanela->JanelaLogin()->isVisible());
-    }
+    void mostrar() { mostrarPrincipal(false); }
 
     void entrar(int codigo, QString senha = QString())
     {
         if (senha.isEmpty())
             senha = QStringLiteral("Senha%1").arg(codigo);
-        TfrmLogin *login = vlJanela->JanelaLogin();
-        login->edtCodigo->setFocus();
-        QTest::keyClicks(login->edtCodigo, QString::number(codigo));
-        QTest::keyClick(login->edtCodigo, Qt::Key_Return);
-        QTest::keyClicks(login->edtSenha, senha);
-        QTest::mouseClick(login->ImgBtnOk, Qt::LeftButton);
-        QTRY_VERIFY(!vlJanela->JanelaLogin());
-        vlJanela->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(vlJanela.get()));
+        entrarComo(codigo, senha);
     }
 
     // A menu entry chosen: its action runs from the event loop, under the application's guard.
@@ -135,15 +109,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("VEXO_SENHA_PADRAO", "123");
-        TCriadorDemo::Criar(vlDir.path());
-        DefinirDiretorioPrograma(vlDir.path());
-        TLoggerSingleton::Liberar();
-        vlInicio = std::make_unique<TInicializacao>(vlMensagensInicio, vlRelogio);
-        QVERIFY(vlInicio->Executar({QStringLiteral("-vexo")}, false));
+        QVERIFY(iniciarDemo());
         for (int codigo = 1; codigo <= 6; ++codigo)
             TUsuario::AlterarSenha(codigo, QStringLiteral("Senha%1").arg(codigo));
-        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(&mensagens);
     }
 
     void init()
@@ -156,13 +124,7 @@ private Q_SLOTS:
 
     void cleanup() { vlJanela.reset(); }
 
-    void cleanupTestCase()
-    {
-        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(nullptr);
-        vlInicio.reset();
-        TLoggerSingleton::Liberar();
-        DefinirDiretorioPrograma(QString());
-    }
+    void cleanupTestCase() { encerrarDemo(); }
 
     void loginCanceladoGravaAVersaoEEncerra()
     {

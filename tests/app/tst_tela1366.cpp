@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "programademo.h"
 #include "../ui/textoscortados.h"
 #include "access/frmlogin.h"
 #include "app/criadordemo.h"
@@ -33,22 +33,11 @@ using textoscortados::TextosCortados;
 // The program on the screen of a warehouse's laptop, 1366 by 768: the main window maximized
 // on the demo, each window with lists opened from the menu and used as a person uses it, and
 // nothing in them cut: captions, fields, grid titles and cells, the frame's title.
-class TstTela1366 : public QObject
+class TstTela1366 : public ProgramaDemo
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir vlDir;
-    ServicoMensagemGravador vlMensagensInicio;
-    RelogioFalso vlRelogio;
-    std::unique_ptr<TInicializacao> vlInicio;
-    GravadorMensagens mensagens;
-    ArquivoTeste arquivos;
-    SomTeste som;
-    UrlTeste url;
-    AutorizadorTeste autorizador;
-    std::unique_ptr<TfrmPrincipal> vlJanela;
-
     qint64 escalar(const QString &sql) const
     {
         QSqlQuery consulta(vlInicio->dm()->cntPrincipal());
@@ -113,45 +102,22 @@ private Q_SLOTS:
     {
         if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
             QSKIP("A tela não é de 1366x768: o teste roda na plataforma offscreen, que a configura.");
-        qputenv("VEXO_SENHA_PADRAO", "123");
-        TCriadorDemo::Criar(vlDir.path());
-        DefinirDiretorioPrograma(vlDir.path());
-        TLoggerSingleton::Liberar();
-        vlInicio = std::make_unique<TInicializacao>(vlMensagensInicio, vlRelogio);
-        QVERIFY(vlInicio->Executar({QStringLiteral("-vexo")}, false));
+        QVERIFY(iniciarDemo());
         TUsuario::AlterarSenha(1, QStringLiteral("Senha1"));
-        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(&mensagens);
     }
 
     // The main window as the program shows it, maximized, with ADMINISTRADOR logged in.
     void init()
     {
         mensagens.Limpar();
-        vlJanela = std::make_unique<TfrmPrincipal>(*vlInicio->dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
-        vlJanela->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(vlJanela.get()));
-        QTRY_VERIFY(vlJanela->JanelaLogin() && vlJanela->JanelaLogin()->isVisible());
-        TfrmLogin *login = vlJanela->JanelaLogin();
-        login->edtCodigo->setFocus();
-        QTest::keyClicks(login->edtCodigo, QStringLiteral("1"));
-        QTest::keyClick(login->edtCodigo, Qt::Key_Return);
-        QTest::keyClicks(login->edtSenha, QStringLiteral("Senha1"));
-        QTest::mouseClick(login->ImgBtnOk, Qt::LeftButton);
-        QTRY_VERIFY(!vlJanela->JanelaLogin());
-        vlJanela->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(vlJanela.get()));
+        mostrarPrincipal(true);
+        entrarComo(1, QStringLiteral("Senha1"));
         QCOMPARE(vlJanela->frameGeometry().size(), QSize(1366, 768));
     }
 
     void cleanup() { vlJanela.reset(); }
 
-    void cleanupTestCase()
-    {
-        static_cast<TAplicacaoVexo *>(QCoreApplication::instance())->DefinirMensagens(nullptr);
-        vlInicio.reset();
-        TLoggerSingleton::Liberar();
-        DefinirDiretorioPrograma(QString());
-    }
+    void cleanupTestCase() { encerrarDemo(); }
 
     // A scan registered, then one refused: the last-scan line says it whole.
     void registroDeVolumes()
