@@ -12,9 +12,6 @@
 #include "ui/frmaguarde.h"
 #include "ui/janelaprincipal.h"
 #include "ui/relatorio/dadosrelatorio.h"
-#include "ui/relatorio/frmvisualizarrelatorio.h"
-#include "ui/relatorio/layoutrelatorio.h"
-#include "ui/relatorio/pintorrelatorio.h"
 #include "ui/relatorio/projetorelatorio.h"
 #include "ui/relatorio/servicoimpressao.h"
 #include "ui/servicomensagemjanela.h"
@@ -27,7 +24,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -257,35 +253,26 @@ void TfrmPadrao::ExecutarRelatorio(const QString &pNomeRelatorio, const TDadosRe
         GerarErro(QStringLiteral("Informe o arquivo PDF do relatório %1.").arg(pNomeRelatorio));
     const TProjetoRelatorio projeto = TProjetoRelatorio::Abrir(LocalizarProjetoRelatorio(vgPath));
     TDescricaoRelatorio descricao = projeto.Relatorio(pNomeRelatorio);
+    // The project's parameters, which its footer shows.
     const QString usuario = vgUsuario ? QStringLiteral("%1 - %2").arg(vgUsuario->Codigo).arg(vgUsuario->Nome) : QString();
-    const QList<QPair<QString, QString>> parametros{
-        {QStringLiteral("Modulo"), NomeAplicacao()}, {QStringLiteral("Versao"), VersaoExe()}, {QStringLiteral("Usuario"), usuario}};
-    for (const auto &[nome, valor] : parametros) {
-        descricao.DefinirVariavel(nome, valor);
-        // The common footer shows the project's parameters.
-        descricao.DefinirVariavel(QLatin1Char('v') + nome, valor);
-    }
+    const TRodapeRelatorio parametros{NomeAplicacao(), VersaoExe(), usuario};
+    descricao.DefinirVariavel(QStringLiteral("Modulo"), parametros.modulo);
+    descricao.DefinirVariavel(QStringLiteral("Versao"), parametros.versao);
+    descricao.DefinirVariavel(QStringLiteral("Usuario"), parametros.usuario);
     RegistrarInformacao(QStringLiteral("Executando relatório %1.").arg(pNomeRelatorio));
-    auto relatorio = std::make_unique<TLayoutRelatorio>(std::move(descricao), pDados);
-    // Laid out now: data that do not fit the report fail before any window, page or file.
-    relatorio->Paginas();
-    switch (pDestino) {
-    case TDestinoRelatorio::Visualizacao:
-        TfrmVisualizarRelatorio::Abrir(std::move(relatorio),
-                                       TContextoExportacao{windowTitle(), QDir(vgPath).filePath(QStringLiteral("Relatorio")),
-                                                           QString(), nullptr},
-                                       TServicosRelatorio{Mensagens(), Arquivos(), ImpressaoDaAplicacao()},
-                                       dynamic_cast<QWidget *>(&vlFabrica.Principal()));
-        break;
-    case TDestinoRelatorio::Impressora: {
-        QPrinter impressora(QPrinter::HighResolution);
-        TPintorRelatorio::Imprimir(*relatorio, impressora);
-        break;
-    }
-    case TDestinoRelatorio::ArquivoPdf:
-        TPintorRelatorio::GravarPdf(*relatorio, pArquivo);
-        break;
-    }
+    ExecutorRelatorio(parametros).Executar(std::move(descricao), pDados, pDestino, windowTitle(), pArquivo);
+}
+
+TRodapeRelatorio TfrmPadrao::RodapeRelatorio() const
+{
+    return TRodapeRelatorio{TituloAplicacao(), VersaoExe(), vgUsuario ? vgUsuario->Nome : QString()};
+}
+
+TExecutorRelatorio TfrmPadrao::ExecutorRelatorio(const TRodapeRelatorio &rodape) const
+{
+    return TExecutorRelatorio(TServicosRelatorio{Mensagens(), Arquivos(), ImpressaoDaAplicacao()}, rodape,
+                              QDir(vgPath).filePath(QStringLiteral("Relatorio")),
+                              dynamic_cast<QWidget *>(&vlFabrica.Principal()));
 }
 
 QString TfrmPadrao::LerParametro(const QString &pNome)

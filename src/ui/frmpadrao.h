@@ -4,6 +4,7 @@
 #include "ui/limiteerros.h"
 #include "ui/previateclado.h"
 #include "ui/relatorio/destinorelatorio.h"
+#include "ui/relatorio/executorrelatorio.h"
 
 #include <QDialog>
 #include <QHash>
@@ -126,13 +127,21 @@ protected:
         TfrmPadrao &vlJanela;
     };
     // A report of the report project VexoWMS.rav of the program directory, reading the data
-    // sets given, sent to the preview, straight to the default printer, or into the PDF file
-    // pArquivo. The report's parameters Modulo ("Expedicao"), Versao (the program's version) and
-    // Usuario (the session user's code + " - " + name) are set, and its footer shows them. A
-    // missing project, an unknown report or data that do not match it raise ErroVexo before
-    // anything is printed.
+    // sets given, sent through the report runner to the preview, straight to the default
+    // printer, or into the PDF file pArquivo. The project's parameters Modulo ("Expedicao"),
+    // Versao (the program's version) and Usuario (the session user's code + " - " + name) are set
+    // and its footer shows them. A missing project, an unknown report or data
+    // that do not match it raise ErroVexo before anything is printed.
     void ExecutarRelatorio(const QString &pNomeRelatorio, const TDadosRelatorio &pDados, TDestinoRelatorio pDestino,
                            const QString &pArquivo = QString());
+    // The footer of the reports of this window's session: the application's title, the
+    // program's version and the session user's name (a report of the report project shows the
+    // project's parameters instead).
+    TRodapeRelatorio RodapeRelatorio() const;
+    // The one report runner, with this session's services; the preview proposes its files in the
+    // program directory's "Relatorio" folder.
+    TExecutorRelatorio ExecutorRelatorio(const TRodapeRelatorio &rodape) const;
+    TExecutorRelatorio ExecutorRelatorio() const { return ExecutorRelatorio(RodapeRelatorio()); }
     QString LerParametro(const QString &pNome);
     // The supervisor dialog: the user it validated, or none when it was cancelled.
     std::unique_ptr<TUsuario> SolicitarAutorizacao();

@@ -179,15 +179,16 @@ void TGradeLista::MarcarTodas(const QString &coluna, bool marcado)
     vlModelo->Marcar(coluna, linhas, marcado);
 }
 
-void TGradeLista::AdicionarTotais(Totais escrever)
+void TGradeLista::AdicionarTotais(Totais escrever, const QList<QLabel *> &rotulos)
 {
     escrever(*vlProxy);
     vlTotais.append(std::move(escrever));
+    vlRotulosTotais.append(rotulos);
 }
 
 void TGradeLista::AdicionarTotal(QLabel *rotulo, std::function<QString(const TProxyRowSet &linhas)> texto)
 {
-    AdicionarTotais([rotulo, texto = std::move(texto)](const TProxyRowSet &linhas) { rotulo->setText(texto(linhas)); });
+    AdicionarTotais([rotulo, texto = std::move(texto)](const TProxyRowSet &linhas) { rotulo->setText(texto(linhas)); }, {rotulo});
 }
 
 void TGradeLista::escreverTotais()

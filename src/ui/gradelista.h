@@ -93,10 +93,12 @@ public:
     // Totals written from the rows shown, now and after each change of them: `escrever` sets
     // the texts of its labels (one pass for several labels over a long list).
     using Totais = std::function<void(const TProxyRowSet &linhas)>;
-    void AdicionarTotais(Totais escrever);
+    void AdicionarTotais(Totais escrever, const QList<QLabel *> &rotulos = {});
     // One label and its text.
     void AdicionarTotal(QLabel *rotulo, std::function<QString(const TProxyRowSet &linhas)> texto);
     // A colour legend: a sample of each colour with its text, side by side or one under another.
+    // The labels of the totals, in the order they were added (a printed list ends with them).
+    const QList<QLabel *> &RotulosTotais() const { return vlRotulosTotais; }
     QWidget *Legenda(const QList<QPair<QColor, QString>> &cores, Qt::Orientation orientacao, QWidget *pai);
 
 Q_SIGNALS:
@@ -124,6 +126,7 @@ private:
     QString vlColunaElastica;
     int vlLarguraElastica = 0;
     QList<Totais> vlTotais;
+    QList<QLabel *> vlRotulosTotais;
     QHash<QString, QString> vlOrdenacoes;
     bool vlMarcacaoPermitida = true;
 };

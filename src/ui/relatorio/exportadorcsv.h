@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/exportarplanilha.h"
+#include "ui/relatorio/planilhaxml.h"
 #include "ui/relatorio/exportadorrelatorio.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "ui/relatorio/exportadorplanilhaxml.h"
 
-#include "ui/exportarplanilha.h"
+#include "ui/relatorio/planilhaxml.h"
 #include "ui/relatorio/tabelasrelatorio.h"
 
 bool TExportadorPlanilhaXml::Exportar(const TLayoutRelatorio &relatorio, const QString &caminho, const TContextoExportacao &)

@@ -1,6 +1,6 @@
 #include "ui/relatorio/exportadorxlsx.h"
 
-#include "ui/exportarplanilha.h"
+#include "ui/relatorio/planilhaxml.h"
 #include "ui/relatorio/layoutrelatorio.h"
 #include "ui/relatorio/tabelasrelatorio.h"
 #include "util/planilhaxlsx.h"

@@ -526,7 +526,7 @@ TEstiloTexto TLayoutRelatorio::EstiloCampo(int secao, const TCampoRelatorio &cam
         return estilo;
     for (const TRegraEstilo &regra : vlDescricao.secoes.at(secao).regras) {
         if (regra.ValeParaColuna(campo.coluna) && regra.condicao && regra.condicao(*linhas, linha)) {
-            regra.Aplicar(estilo);
+            regra.Aplicar(estilo, *linhas, linha);
             break;
         }
     }

@@ -113,12 +113,16 @@ bool TRegraEstilo::ValeParaColuna(const QString &coluna) const
     return false;
 }
 
-void TRegraEstilo::Aplicar(TEstiloTexto &estilo) const
+void TRegraEstilo::Aplicar(TEstiloTexto &estilo, const RowSet &linhas, int linha) const
 {
     if (cor.isValid())
         estilo.cor = cor;
     if (fundo.isValid())
         estilo.fundo = fundo;
+    if (fundoDaLinha) {
+        if (const QColor calculado = fundoDaLinha(linhas, linha); calculado.isValid())
+            estilo.fundo = calculado;
+    }
     if (negrito)
         estilo.negrito = true;
 }

@@ -20,6 +20,9 @@ struct TRegraEstilo
     QStringList colunas;
     QColor cor;
     QColor fundo;
+    // The background computed from the row (a list's colour rule), over `fundo`; none when it
+    // gives an invalid colour.
+    std::function<QColor(const RowSet &linhas, int linha)> fundoDaLinha;
     bool negrito = false;
 
     // A comparison written as text: a column, an operator (=, <>, <, <=, >, >=) and a column, a
@@ -28,5 +31,5 @@ struct TRegraEstilo
     static Condicao Comparacao(const QString &expressao);
 
     bool ValeParaColuna(const QString &coluna) const;
-    void Aplicar(TEstiloTexto &estilo) const;
+    void Aplicar(TEstiloTexto &estilo, const RowSet &linhas, int linha) const;
 };

@@ -73,7 +73,11 @@ QList<TFolhaPlanilha> TabelasRelatorio(const TLayoutRelatorio &relatorio)
     for (int secao = 0; secao < relatorio.QuantidadeSecoes(); ++secao) {
         const TSecaoRelatorio &s = d.secoes.at(secao);
         const RowSet &linhas = relatorio.Linhas(secao);
-        if (linhas.Vazio())
+        // A section without rows gives no table, unless it is the report's only one and has
+        // columns: a workbook keeps at least its titles.
+        const bool unica = folhas.isEmpty() && relatorio.QuantidadeSecoes() == 1 && linhas.QuantidadeColunas() > 0
+                           && !s.colunas.isEmpty();
+        if (linhas.Vazio() && !unica)
             continue;
         TFolhaPlanilha folha{nomeFolha(s.titulo.isEmpty() ? s.dados : d.Expandir(s.titulo), nomes), linhas, {}, {}};
         QSet<QString> vistas;

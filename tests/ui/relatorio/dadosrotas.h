@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 #include <QStringList>
 
 namespace apoio {
@@ -108,6 +109,34 @@ inline QString TextoPdf(const QString &pdf, QString *erro = nullptr)
         return {};
     }
     return QString::fromUtf8(leitor.readAllStandardOutput());
+}
+
+// The first worksheet of a spreadsheet file as LibreOffice reads it, one line a row, cells
+// separated by ";"; empty, with the reason in `erro`, when it cannot be read.
+inline QStringList LinhasDaPlanilha(const QString &planilha, QString *erro = nullptr)
+{
+    const QFileInfo info(planilha);
+    QProcess soffice;
+    soffice.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    soffice.setProcessEnvironment(ambiente);
+    soffice.start(QStringLiteral("soffice"),
+                  {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                   QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(info.absolutePath() + QStringLiteral("/perfil")).toString(),
+                   QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76"),
+                   QStringLiteral("--outdir"), info.absolutePath(), planilha});
+    soffice.waitForFinished(120000);
+    QFile csv(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".csv"));
+    if (!csv.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = QString::fromUtf8(soffice.readAll());
+        return {};
+    }
+    QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+    for (QString &linha : linhas)
+        linha = linha.trimmed();
+    return linhas;
 }
 
 // A copy of a file the test wrote under the build folder (VEXO_TESTE_SAIDA), for a person to

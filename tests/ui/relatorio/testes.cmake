@@ -6,3 +6,4 @@ vexo_teste_unidade(ui/relatorio/tst_frmvisualizarrelatorio UI)
 vexo_teste_unidade(ui/relatorio/tst_projetorelatorio UI)
 # The report project kept in the repository, which the build copies beside the program.
 target_compile_definitions(tst_projetorelatorio PRIVATE VEXO_DIR_RELATORIOS="${PROJECT_SOURCE_DIR}/relatorios")
+vexo_teste_unidade(ui/relatorio/tst_relatoriograde UI)

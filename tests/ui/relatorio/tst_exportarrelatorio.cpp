@@ -105,20 +105,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString xlsx = dir.filePath(QStringLiteral("rotas.xlsx"));
         QVERIFY(TExportadorXlsx().Exportar(rotas(3), xlsx, {QStringLiteral("Saídas por Rota"), dir.path(), {}, nullptr}));
-        QProcess soffice;
-        soffice.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        soffice.setProcessEnvironment(ambiente);
-        soffice.start(QStringLiteral("soffice"),
-                      {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76"),
-                       QStringLiteral("--outdir"), dir.path(), xlsx});
-        QVERIFY(soffice.waitForFinished(120000));
-        QFile csv(dir.filePath(QStringLiteral("rotas.csv")));
-        QVERIFY2(csv.open(QIODevice::ReadOnly), soffice.readAll().constData());
-        const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+        QString erro;
+        const QStringList linhas = LinhasDaPlanilha(xlsx, &erro);
+        QVERIFY2(!linhas.isEmpty(), qPrintable(erro));
         // The same tables as the CSV export, cell by cell, read from the workbook.
         const QStringList esperadas = QString::fromLatin1(TExportadorCsv::Documento(TabelasRelatorio(rotas(3))))
                                           .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -2,7 +2,7 @@
 #include "principalrelatorio.h"
 #include "ui/relatorio/areapaginarelatorio.h"
 #include "ui/relatorio/dadosrelatorio.h"
-#include "ui/relatorio/frmrelbase.h"
+#include "ui/frmrelbase.h"
 #include "ui/relatorio/frmvisualizarrelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
 #include "util/versao.h"

@@ -19,9 +19,10 @@ class TfrmVisualizarRelatorio;
 // and groups in its constructor; the caller fills CdsRelBase, sets vDrillDown where the template
 // folds, presses Button1 in code and frees the window (the preview lives on by itself).
 //
-// On creation LblForm takes the caption, and the variables vModulo (the application title),
-// vVersao (the program's version) and vUsuario (the session user's name) are set. PDF files
-// are proposed in the program directory's "Relatorio" folder, named after the caption.
+// On creation LblForm takes the caption, and the footer's variables vModulo (the application
+// title), vVersao (the program's version) and vUsuario (the session user's name) are set as the
+// report runner sets them on every report. PDF files are proposed in the program directory's
+// "Relatorio" folder, named after the caption.
 class TFrmRelBase : public TfrmPadrao
 {
     Q_OBJECT

@@ -1,14 +1,8 @@
-#include "ui/relatorio/frmrelbase.h"
+#include "ui/frmrelbase.h"
 
-#include "access/usuario.h"
-#include "ui/fabricajanelas.h"
-#include "ui/janelaprincipal.h"
 #include "ui/relatorio/dadosrelatorio.h"
 #include "ui/relatorio/frmvisualizarrelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
-#include "ui/relatorio/servicoimpressao.h"
-#include "ui/servicomensagemjanela.h"
-#include "util/versao.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -46,9 +40,7 @@ void TFrmRelBase::inicializar()
 {
     TfrmPadrao::inicializar();
     LblForm->setText(windowTitle());
-    DefinirVariavel(QStringLiteral("vModulo"), TituloAplicacao());
-    DefinirVariavel(QStringLiteral("vVersao"), VersaoExe());
-    DefinirVariavel(QStringLiteral("vUsuario"), vgUsuario ? vgUsuario->Nome : QString());
+    ExecutorRelatorio().DefinirRodape(Relatorio);
 }
 
 QString TFrmRelBase::PastaRelatorio() const
@@ -63,7 +55,9 @@ TDadosRelatorio TFrmRelBase::DadosRelatorio() const
 
 std::unique_ptr<TLayoutRelatorio> TFrmRelBase::PrepararRelatorio() const
 {
-    auto relatorio = std::make_unique<TLayoutRelatorio>(Relatorio, DadosRelatorio());
+    TDescricaoRelatorio descricao = Relatorio;
+    ExecutorRelatorio().DefinirRodape(descricao);
+    auto relatorio = std::make_unique<TLayoutRelatorio>(std::move(descricao), DadosRelatorio());
     // Laid out now: a fault of the template shows before any preview.
     relatorio->Paginas();
     return relatorio;
@@ -72,8 +66,6 @@ std::unique_ptr<TLayoutRelatorio> TFrmRelBase::PrepararRelatorio() const
 void TFrmRelBase::MostrarRelatorio()
 {
     RegistrarInformacao(QStringLiteral("Gerando relatório %1.").arg(windowTitle()));
-    TContextoExportacao contexto{windowTitle(), PastaRelatorio(), QString::fromLatin1(TextoEmail), nullptr};
-    vlVisualizacao = TfrmVisualizarRelatorio::Abrir(PrepararRelatorio(), contexto,
-                                                    TServicosRelatorio{Mensagens(), Arquivos(), ImpressaoDaAplicacao()},
-                                                    dynamic_cast<QWidget *>(&Fabrica().Principal()));
+    vlVisualizacao = ExecutorRelatorio().Executar(Relatorio, DadosRelatorio(), TDestinoRelatorio::Visualizacao, windowTitle(),
+                                                  QString(), QString::fromLatin1(TextoEmail));
 }
