@@ -3,6 +3,7 @@
 #include "data/rowset.h"
 #include "ui/frmpadrao.h"
 #include "ui/relatorio/descricaorelatorio.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
 
 #include <QPointer>
 #include <memory>
@@ -11,7 +12,6 @@ class QLabel;
 class QPushButton;
 class TDadosRelatorio;
 class TLayoutRelatorio;
-class TfrmVisualizarRelatorio;
 
 // The base of the report template windows: a window never shown as such that carries a report
 // description (Relatorio) and the table it reads (CdsRelBase), and shows the report in the

@@ -3,11 +3,11 @@
 // Support of the report engine tests: orders of three routes with their description (a
 // foldable group per route with its sums, a rule, a total), and the PDF read back as text.
 
-#include "../janelasteste.h"
 #include "data/rowset.h"
 #include "ui/relatorio/descricaorelatorio.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>

@@ -1,5 +1,6 @@
 #include "../../common/servidorsmtpteste.h"
 #include "dadosrotas.h"
+#include "../janelasteste.h"
 #include "log/errovexo.h"
 #include "ui/relatorio/dadosrelatorio.h"
 #include "ui/relatorio/exportadorcsv.h"

@@ -1,4 +1,5 @@
 #include "dadosrotas.h"
+#include "../janelasteste.h"
 #include "principalrelatorio.h"
 #include "ui/relatorio/areapaginarelatorio.h"
 #include "ui/relatorio/dadosrelatorio.h"

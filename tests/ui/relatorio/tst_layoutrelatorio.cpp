@@ -4,7 +4,10 @@
 #include "ui/relatorio/fonterelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
 
+#include <QApplication>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace apoio;
 
@@ -293,5 +296,12 @@ private Q_SLOTS:
     }
 };
 
-VEXO_TESTE_JANELA(TstLayoutRelatorio)
+// The engine alone: a bare application with the program's locale, no window of the house.
+int main(int argc, char **argv)
+{
+    QApplication aplicacao(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TstLayoutRelatorio teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "tst_layoutrelatorio.moc"

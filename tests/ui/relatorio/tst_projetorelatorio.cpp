@@ -1,4 +1,5 @@
 #include "dadosrotas.h"
+#include "../janelasteste.h"
 #include "principalrelatorio.h"
 #include "app/criadordemo.h"
 #include "log/errovexo.h"

@@ -1,4 +1,5 @@
 #include "dadosrotas.h"
+#include "../janelasteste.h"
 #include "principalrelatorio.h"
 #include "ui/exportarplanilha.h"
 #include "ui/gradelista.h"
