@@ -13,6 +13,7 @@
 #include "ui/janelaprincipal.h"
 #include "ui/relatorio/dadosrelatorio.h"
 #include "ui/relatorio/projetorelatorio.h"
+#include "ui/relatoriograde.h"
 #include "ui/relatorio/servicoimpressao.h"
 #include "ui/servicomensagemjanela.h"
 #include "util/configuracao.h"
@@ -261,6 +262,13 @@ void TfrmPadrao::ExecutarRelatorio(const QString &pNomeRelatorio, const TDadosRe
     descricao.DefinirVariavel(QStringLiteral("Usuario"), parametros.usuario);
     RegistrarInformacao(QStringLiteral("Executando relatório %1.").arg(pNomeRelatorio));
     ExecutorRelatorio(parametros).Executar(std::move(descricao), pDados, pDestino, windowTitle(), pArquivo);
+}
+
+void TfrmPadrao::ImprimirGrade(const TGradeLista &grade, const QString &titulo)
+{
+    const TRelatorioGrade lista = TRelatorioGrade::DaGrade(grade, titulo);
+    RegistrarInformacao(QStringLiteral("Imprimindo a lista %1.").arg(titulo));
+    ExecutorRelatorio().Executar(lista.descricao, lista.dados, TDestinoRelatorio::Visualizacao, titulo);
 }
 
 TRodapeRelatorio TfrmPadrao::RodapeRelatorio() const

@@ -21,6 +21,7 @@ class IServicoMensagemJanela;
 class IServicoSom;
 class IServicoUrl;
 class QLineEdit;
+class TGradeLista;
 class QPushButton;
 class TContextoJanela;
 class TDadosRelatorio;
@@ -142,6 +143,9 @@ protected:
     // program directory's "Relatorio" folder.
     TExecutorRelatorio ExecutorRelatorio(const TRodapeRelatorio &rodape) const;
     TExecutorRelatorio ExecutorRelatorio() const { return ExecutorRelatorio(RodapeRelatorio()); }
+    // "Imprimir" of a list: the grid as it stands (TRelatorioGrade) in the report preview, from
+    // which the user prints it or exports it.
+    void ImprimirGrade(const TGradeLista &grade, const QString &titulo);
     QString LerParametro(const QString &pNome);
     // The supervisor dialog: the user it validated, or none when it was cancelled.
     std::unique_ptr<TUsuario> SolicitarAutorizacao();

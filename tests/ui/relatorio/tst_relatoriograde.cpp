@@ -6,7 +6,9 @@
 #include "ui/proxyrowset.h"
 #include "ui/relatoriograde.h"
 #include "ui/relatorio/executorrelatorio.h"
+#include "ui/frmpadrao.h"
 #include "ui/relatorio/exportadorxlsx.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
 #include "data/condicaofiltro.h"
 
@@ -42,6 +44,14 @@ RowSet clientes()
                               {"Peso", "Peso (kg)", "#,##0.00"},
                               {"Bloqueado", "Bloqueado", "", false}});
 }
+
+// A list window of the house, as the monitors and reports are.
+class TfrmLista : public TfrmPadrao
+{
+public:
+    explicit TfrmLista(const TContextoJanela &contexto) : TfrmPadrao(contexto) {}
+    using TfrmPadrao::ImprimirGrade;
+};
 
 } // namespace
 
@@ -92,6 +102,28 @@ private Q_SLOTS:
     }
 
     void cleanup() { vlGrade.reset(); }
+
+    // "Imprimir" of a list window: the preview of the grid as it stands, with the session's
+    // footer; the user prints or exports from there.
+    void imprimirDaJanela()
+    {
+        PrincipalRelatorio principal;
+        principal.diretorio = vlDir.path() + QLatin1Char('/');
+        principal.show();
+        std::unique_ptr<TfrmLista> janela = principal.fabrica.Criar<TfrmLista>();
+        janela->ImprimirGrade(*vlGrade, QStringLiteral("Clientes por Peso"));
+        TfrmVisualizarRelatorio *previa = nullptr;
+        QTRY_VERIFY((previa = principal.findChild<TfrmVisualizarRelatorio *>()) != nullptr);
+        const TLayoutRelatorio &relatorio = previa->Relatorio();
+        QCOMPARE(relatorio.Descricao().titulo, QStringLiteral("Clientes por Peso"));
+        QCOMPARE(relatorio.Descricao().Variavel(QStringLiteral("vUsuario")), QStringLiteral("D'Ávila"));
+        QStringList textos;
+        for (const TItemPagina &item : relatorio.Paginas().first().itens)
+            textos.append(item.texto);
+        QVERIFY(textos.contains(QStringLiteral("DEPOSITO DELTA")));
+        QVERIFY(!textos.contains(QStringLiteral("BAZAR BETA")));
+        previa->close();
+    }
 
     // The PDF holds the three rows in sight in the grid's order (by weight), under the visible
     // titles, then the grid's total; the rows the filter hides and the tick column are not there.
@@ -176,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstRelatorioGrade)
+VEXO_TESTE_JANELA(TstRelatorioGrade)
 #include "tst_relatoriograde.moc"
