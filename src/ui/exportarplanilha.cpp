@@ -1,9 +1,10 @@
 #include "ui/exportarplanilha.h"
 
 #include "data/rowset.h"
-#include "data/rowsetmodel.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "log/errovexo.h"
+#include "util/formatovalor.h"
 #include "util/servicoarquivo.h"
 #include "util/servicomensagem.h"
 #include "util/versao.h"
@@ -82,7 +83,7 @@ QString celula(const QMetaType &tipo, const QString &formato, const QVariant &va
     case QMetaType::QDateTime:
         return abreData + valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + fim;
     default:
-        return abreTexto + xml(RowSetModel::FormatarValor(valor, formato)) + fim;
+        return abreTexto + xml(FormatarValor(valor, formato)) + fim;
     }
 }
 
