@@ -9,12 +9,12 @@
 #include "app/criadordemo.h"
 #include "bancosbench.h"
 #include "programabench.h"
-#include "data/rowsetmodel.h"
 #include "outbound/dmsaida.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "outbound/saida.h"
 #include "ui/aplicacaovexo.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QDir>
 #include <QElapsedTimer>

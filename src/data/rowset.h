@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/formatovalor.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -68,16 +70,18 @@ public:
     void Ordenar(const QString &nomes);
 
     static QDateTime ParaDataHora(const QVariant &valor);
-    // The date and the time of day a value holds as the clock on the wall reads them, without
-    // any time-zone arithmetic (which costs a look at the system's zone files on every call):
-    // what a grid shows and sorts by. False when the value holds no date.
-    static bool PartesDataHora(const QVariant &valor, QDate &data, QTime &hora);
+    // The date and the time of day a value holds, as the grids show and sort it (see
+    // util/formatovalor.h).
+    static bool PartesDataHora(const QVariant &valor, QDate &data, QTime &hora)
+    {
+        return ::PartesDataHora(valor, data, hora);
+    }
     // The order of two values of a column: NULL first, numbers by value, then dates, then texts.
     static int CompararValores(const QVariant &a, const QVariant &b);
     // A value as a number, 0 for NULL.
     static double ParaReal(const QVariant &valor);
-    // Whether a value is held as a number (integer or floating point).
-    static bool EhNumero(const QVariant &valor);
+    // Whether a value is held as a number (integer or floating point; see util/formatovalor.h).
+    static bool EhNumero(const QVariant &valor) { return ::EhNumero(valor); }
 
 private:
     QList<ColunaRowSet> vlColunas;

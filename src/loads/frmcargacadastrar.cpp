@@ -1,7 +1,6 @@
 #include "loads/frmcargacadastrar.h"
 
 #include "access/historico.h"
-#include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargapesquisar.h"
 #include "log/errovexo.h"
@@ -19,6 +18,7 @@
 #include "ui/listacodigos.h"
 #include "ui/proxyrowset.h"
 #include "ui/relatorio/destinorelatorio.h"
+#include "ui/rowsetmodel.h"
 #include "ui/servicomensagemjanela.h"
 
 #include <QCheckBox>

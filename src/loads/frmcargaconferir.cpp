@@ -1,6 +1,5 @@
 #include "loads/frmcargaconferir.h"
 
-#include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargapesquisar.h"
 #include "log/errovexo.h"
@@ -8,6 +7,7 @@
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "util/servicosom.h"
 
 #include <QGridLayout>

@@ -1,6 +1,5 @@
 #include "loads/frmcargaregistrarentrega.h"
 
-#include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargapesquisar.h"
 #include "loads/reciboentrega.h"
@@ -9,6 +8,7 @@
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

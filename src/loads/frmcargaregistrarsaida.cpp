@@ -1,6 +1,5 @@
 #include "loads/frmcargaregistrarsaida.h"
 
-#include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "log/errovexo.h"
 #include "transport/caminhao.h"
@@ -13,6 +12,7 @@
 #include "ui/gradelista.h"
 #include "ui/listacodigos.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "outbound/frmsaidaintegrarerp.h"
 
 #include "data/condicaofiltro.h"
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "outbound/saida.h"
 #include "outbound/saidatipo.h"
@@ -12,6 +11,7 @@
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "util/textos.h"
 
 #include <QCheckBox>

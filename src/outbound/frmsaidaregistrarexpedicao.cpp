@@ -2,7 +2,6 @@
 #include "outbound/frmrelatoriosaida.h"
 
 #include "data/condicaofiltro.h"
-#include "data/rowsetmodel.h"
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
 #include "transport/rota.h"
@@ -13,6 +12,7 @@
 #include "ui/fabricajanelas.h"
 #include "ui/janelaprincipal.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "util/configuracao.h"
 #include "util/servicosom.h"
 #include "util/textos.h"

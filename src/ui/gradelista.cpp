@@ -1,11 +1,14 @@
 #include "ui/gradelista.h"
 
 #include "data/rowset.h"
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "ui/delegatecheck.h"
 #include "ui/delegategrade.h"
+#include "ui/frmpadrao.h"
+#include "ui/limiteerros.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
+#include "util/servicomensagem.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +17,34 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
+namespace {
+
+// Raises again an error caught in a callback, as one the boundary knows.
+[[noreturn]] void relancar(const std::exception_ptr &erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const std::exception &) {
+        throw;
+    } catch (...) {
+        throw std::runtime_error("Erro desconhecido na lista.");
+    }
+}
+
+// The boundary without its box: an error raised while another one waits to be shown is logged
+// (when it was not) and not shown on top of it.
+class SemCaixa : public IServicoMensagem
+{
+public:
+    void Erro(const QString &, const QString &) override {}
+    void Informacao(const QString &, const QString &) override {}
+    bool Pergunta(const QString &, const QString &, TRespostaPadrao) override { return false; }
+};
+
+} // namespace
+
 TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
 {
     vlModelo = new RowSetModel(this);
@@ -21,6 +52,8 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     vlVisao = new QTableView(this);
     vlVisao->setModel(vlProxy);
     vlVisao->setItemDelegate(new TDelegateGrade(vlVisao));
+    // One tick delegate for every tick column and every load.
+    vlDelegateCheck = new TDelegateCheck(vlVisao);
     vlVisao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vlVisao->setSelectionBehavior(QAbstractItemView::SelectRows);
     vlVisao->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,13 +77,17 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vlVisao);
 
-    connect(titulos, &QHeaderView::sectionClicked, this, &TGradeLista::tituloClicado);
+    connect(titulos, &QHeaderView::sectionClicked, this,
+            [this](int secao) { proteger([&] { tituloClicado(secao); }); });
     // A column made wider or narrower changes the room the elastic one takes.
     connect(titulos, &QHeaderView::sectionResized, this, [this](int secao) {
         if (secao != vlProxy->ColunaDoModelo(vlColunaElastica))
             ajustarColunaElastica(false);
     });
-    connect(vlVisao, &QTableView::clicked, this, &TGradeLista::celulaClicada);
+    connect(vlVisao, &QTableView::clicked, this,
+            [this](const QModelIndex &indice) { proteger([&] { celulaClicada(indice); }); });
+    // New columns (new rows, tick columns named): the tick delegate on the tick columns.
+    connect(vlModelo, &QAbstractItemModel::modelReset, this, &TGradeLista::colocarDelegateMarcacao);
     // Whatever changes the rows shown changes the totals.
     connect(vlProxy, &QAbstractItemModel::modelReset, this, &TGradeLista::escreverTotais);
     connect(vlProxy, &QAbstractItemModel::layoutChanged, this, &TGradeLista::escreverTotais);
@@ -90,14 +127,91 @@ void TGradeLista::ajustarColunaElastica(bool medir)
     titulos->resizeSection(elastica, qMax(vlLarguraElastica, vlVisao->viewport()->width() - outras));
 }
 
+void TGradeLista::colocarDelegateMarcacao()
+{
+    const int colunas = vlModelo->columnCount();
+    for (int coluna = 0; coluna < qMax(colunas, vlColunasComDelegate); ++coluna) {
+        QAbstractItemDelegate *delegate =
+            coluna < colunas && vlModelo->ColunaMarcacao(coluna) ? vlDelegateCheck : nullptr;
+        if (vlVisao->itemDelegateForColumn(coluna) != delegate)
+            vlVisao->setItemDelegateForColumn(coluna, delegate);
+    }
+    vlColunasComDelegate = colunas;
+}
+
+// The rules are called for each cell Qt paints: an error is caught here, before it reaches Qt's
+// frames, and reported once the paint is over.
 void TGradeLista::DefinirCorLinha(CorLinha cor)
 {
-    vlModelo->DefinirCorLinha(std::move(cor));
+    vlCoresSuspensas = false;
+    if (!cor) {
+        vlModelo->DefinirCorLinha(nullptr);
+        return;
+    }
+    vlModelo->DefinirCorLinha([this, cor = std::move(cor)](const RowSet &linhas, int linha) -> QColor {
+        if (vlCoresSuspensas)
+            return {};
+        try {
+            return cor(linhas, linha);
+        } catch (...) {
+            suspenderCores(std::current_exception());
+            return {};
+        }
+    });
 }
 
 void TGradeLista::DefinirCorCelula(std::function<QColor(const RowSet &linhas, int linha, int coluna)> cor)
 {
-    vlModelo->DefinirCorCelula(std::move(cor));
+    vlCoresSuspensas = false;
+    if (!cor) {
+        vlModelo->DefinirCorCelula(nullptr);
+        return;
+    }
+    vlModelo->DefinirCorCelula([this, cor = std::move(cor)](const RowSet &linhas, int linha, int coluna) -> QColor {
+        if (vlCoresSuspensas)
+            return {};
+        try {
+            return cor(linhas, linha, coluna);
+        } catch (...) {
+            suspenderCores(std::current_exception());
+            return {};
+        }
+    });
+}
+
+void TGradeLista::suspenderCores(std::exception_ptr erro)
+{
+    vlCoresSuspensas = true;
+    // Drawn again without the colours: the cells painted before the error had them.
+    vlVisao->viewport()->update();
+    adiarErro(std::move(erro));
+}
+
+bool TGradeLista::proteger(const std::function<void()> &acao)
+{
+    for (QWidget *pai = parentWidget(); pai; pai = pai->parentWidget()) {
+        if (auto *janela = qobject_cast<TfrmPadrao *>(pai))
+            return janela->Proteger(acao);
+    }
+    return limiteerros::Proteger(limiteerros::MensagensDaAplicacao(), acao);
+}
+
+void TGradeLista::adiarErro(std::exception_ptr erro)
+{
+    // One box at a time: errors raised while one waits or is on the screen are only logged.
+    if (vlErroAdiado) {
+        SemCaixa semCaixa;
+        limiteerros::Proteger(semCaixa, [&] { relancar(erro); });
+        return;
+    }
+    vlErroAdiado = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, erro = std::move(erro)] {
+            proteger([&] { relancar(erro); });
+            vlErroAdiado = false;
+        },
+        Qt::QueuedConnection);
 }
 
 void TGradeLista::manterAtual(const std::function<void()> &mudanca)
@@ -116,12 +230,9 @@ void TGradeLista::Carregar(RowSet linhas)
 {
     // A hidden view has no rows in sight, and Qt then measures every row of the list.
     vlVisao->horizontalHeader()->setResizeContentsPrecision(vlVisao->isVisible() ? 0 : 100);
-    manterAtual([&] {
-        vlModelo->DefinirRowSet(std::move(linhas));
-        // The tick columns among the new columns.
-        for (int coluna = 0; coluna < vlModelo->columnCount(); ++coluna)
-            vlVisao->setItemDelegateForColumn(coluna, vlModelo->ColunaMarcacao(coluna) ? new TDelegateCheck(vlVisao) : nullptr);
-    });
+    // A colour rule set aside by an error is tried again on the new rows.
+    vlCoresSuspensas = false;
+    manterAtual([&] { vlModelo->DefinirRowSet(std::move(linhas)); });
     vlVisao->resizeColumnsToContents();
     ajustarColunaElastica(true);
     // New rows that lack a column of the filter are all shown; the user is told.
@@ -193,8 +304,15 @@ void TGradeLista::AdicionarTotal(QLabel *rotulo, std::function<QString(const TPr
 
 void TGradeLista::escreverTotais()
 {
-    for (const Totais &escrever : std::as_const(vlTotais))
-        escrever(*vlProxy);
+    // Called while the proxy reports a change: an error is reported after it, and the other
+    // totals are still written.
+    for (const Totais &escrever : std::as_const(vlTotais)) {
+        try {
+            escrever(*vlProxy);
+        } catch (...) {
+            adiarErro(std::current_exception());
+        }
+    }
     Q_EMIT LinhasAlteradas();
 }
 
@@ -250,7 +368,7 @@ bool TGradeLista::eventFilter(QObject *objeto, QEvent *evento)
         for (int coluna = 0; coluna < vlProxy->columnCount(); ++coluna) {
             if (vlModelo->ColunaMarcacao(coluna)) {
                 if (linha >= 0)
-                    inverterMarcacao(vlProxy->index(linha, coluna));
+                    proteger([&] { inverterMarcacao(vlProxy->index(linha, coluna)); });
                 return true;
             }
         }

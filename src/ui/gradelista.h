@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <exception>
 #include <functional>
 
 class CondicaoFiltro;
@@ -13,6 +14,7 @@ class QLabel;
 class QTableView;
 class RowSet;
 class RowSetModel;
+class TDelegateCheck;
 class TProxyRowSet;
 
 // A grid column: the row-set column it shows, its title and display format ("#,##0",
@@ -39,7 +41,16 @@ RowSet LinhasDaGrade(RowSet linhas, const QList<TColunaGrade> &colunas);
 // the value of its key column across new rows, sorts and filters, as long as it is shown. Tick
 // columns are ticked by a click on the cell or by the space bar on the current row. The totals
 // (labels with their texts, from the rows shown) are written again after each change of what
-// the grid shows.
+// the grid shows. The grid makes its delegates once: a monitor may load it again every few
+// seconds all day.
+//
+// The grid's own callbacks run inside the error boundary of its window (TfrmPadrao::Proteger;
+// the application's boundary for a grid outside a standard window): an error raised by a title
+// click, a tick, a totals callback or a colour rule is shown in the standard error box and never
+// travels through Qt's frames. The totals and the colour rules are called while Qt paints or
+// reports a change, so their errors are shown just after it, one box at a time; a colour rule
+// that raised is set aside (the rows keep the grid's own colours) until the next load or a new
+// rule.
 class TGradeLista : public QWidget
 {
     Q_OBJECT
@@ -58,7 +69,7 @@ public:
     void DefinirColunaElastica(const QString &coluna);
     // Columns shown as ticks (value 1 ticked, 0 unticked); their titles do not sort.
     void DefinirColunasMarcacao(const QStringList &nomes);
-    // The background of each row, as RowSetModel::DefinirCorLinha.
+    // The background of each row, as RowSetModel::DefinirCorLinha (inside the boundary, see above).
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
     // A cell's own background over its row's, as RowSetModel::DefinirCorCelula.
@@ -91,7 +102,8 @@ public:
     bool MarcacaoPermitida() const { return vlMarcacaoPermitida; }
 
     // Totals written from the rows shown, now and after each change of them: `escrever` sets
-    // the texts of its labels (one pass for several labels over a long list).
+    // the texts of its labels (one pass for several labels over a long list). The first call, here,
+    // raises to the caller; the later ones run inside the boundary.
     using Totais = std::function<void(const TProxyRowSet &linhas)>;
     void AdicionarTotais(Totais escrever, const QList<QLabel *> &rotulos = {});
     // One label and its text.
@@ -118,8 +130,19 @@ private:
     void tituloClicado(int secao);
     void celulaClicada(const QModelIndex &indice);
     void inverterMarcacao(const QModelIndex &indice);
+    // The tick delegate on the tick columns, no delegate of its own on the others.
+    void colocarDelegateMarcacao();
+    // Runs a callback of the grid inside its window's error boundary; false when it raised.
+    bool proteger(const std::function<void()> &acao);
+    // An error raised where no box may be shown (a paint, a change being reported): shown by the
+    // boundary as soon as the event loop is back; only logged while another one waits or is shown.
+    void adiarErro(std::exception_ptr erro);
+    // A colour rule raised: the colours are set aside and the error reported.
+    void suspenderCores(std::exception_ptr erro);
 
     QTableView *vlVisao;
+    TDelegateCheck *vlDelegateCheck;
+    int vlColunasComDelegate = 0; // the view's columns given a delegate of their own so far
     RowSetModel *vlModelo;
     TProxyRowSet *vlProxy;
     QString vlChave;
@@ -129,4 +152,6 @@ private:
     QList<QLabel *> vlRotulosTotais;
     QHash<QString, QString> vlOrdenacoes;
     bool vlMarcacaoPermitida = true;
+    bool vlCoresSuspensas = false;
+    bool vlErroAdiado = false;
 };

@@ -1,8 +1,8 @@
 #include "ui/proxyrowset.h"
 
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "ui/ordenarcoluna.h"
+#include "ui/rowsetmodel.h"
 
 #include <numeric>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "ui/relatoriograde.h"
 
 #include "data/rowset.h"
-#include "data/rowsetmodel.h"
+#include "ui/rowsetmodel.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 

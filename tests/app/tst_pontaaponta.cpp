@@ -3,10 +3,10 @@
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
 #include "data/dmprincipal.h"
-#include "data/rowsetmodel.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "relogiofalso.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "servicomensagemgravador.h"
 
 #include <QApplication>

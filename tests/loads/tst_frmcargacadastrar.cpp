@@ -1,7 +1,6 @@
 #include "../outbound/apoiosaida.h"
 #include "../ui/janelasteste.h"
 #include "../ui/relatorio/dadosrotas.h"
-#include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargacadastrar.h"
 #include "transport/rota.h"
@@ -10,6 +9,7 @@
 #include "ui/proxyrowset.h"
 #include "ui/relatorio/exportadorpdf.h"
 #include "ui/relatorio/frmvisualizarrelatorio.h"
+#include "ui/rowsetmodel.h"
 
 #include <QApplication>
 #include <QCheckBox>

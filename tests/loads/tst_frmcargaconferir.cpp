@@ -1,11 +1,11 @@
 #include "../outbound/apoiosaida.h"
 #include "../ui/janelasteste.h"
-#include "data/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargaconferir.h"
 #include "log/errovexo.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "../outbound/apoiosaida.h"
 #include "../ui/janelasteste.h"
-#include "data/rowsetmodel.h"
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/reciboentrega.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QLabel>
 #include <QLineEdit>

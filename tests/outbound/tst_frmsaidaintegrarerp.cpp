@@ -1,8 +1,8 @@
 #include "../ui/janelasteste.h"
 #include "apoiosaida.h"
-#include "data/rowsetmodel.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "ui/servicomensagemqt.h"
 
 #include <QApplication>

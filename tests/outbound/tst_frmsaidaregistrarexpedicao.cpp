@@ -1,11 +1,11 @@
 #include "../ui/janelasteste.h"
 #include "../ui/textoscortados.h"
 #include "apoiosaida.h"
-#include "data/rowsetmodel.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "outbound/saida.h"
 #include "outbound/saidavolume.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "util/configuracao.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "../ui/janelasteste.h"
-#include "data/rowsetmodel.h"
 #include "transport/frmclientepesquisar.h"
 #include "transport/frmrotapesquisar.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "ui/converteredit.h"
 #include "ui/delegatecheck.h"
+#include "ui/rowsetmodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -4,6 +4,7 @@
 #include "log/errovexo.h"
 #include "ui/frmaguarde.h"
 #include "ui/frmpadrao.h"
+#include "ui/gradelista.h"
 #include "ui/servicomensagemjanelaqt.h"
 #include "util/versao.h"
 
@@ -227,6 +228,35 @@ protected:
         if (LerParametro(QStringLiteral("expTipoConferencia")) == QLatin1String("0"))
             GerarErro(QStringLiteral("Conferência por volume desativada!"));
     }
+};
+
+// A window with a list grid whose colour rule refuses a row, as a rule that reads a column the
+// rows lack would.
+class TfrmComGrade : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmComGrade(const TContextoJanela &contexto) : TfrmPadrao(contexto)
+    {
+        setWindowTitle(QStringLiteral("Com Grade"));
+        grdItens = new TGradeLista(this);
+        grdItens->DefinirChave(QStringLiteral("cdItem"));
+        auto *layout = new QHBoxLayout(this);
+        layout->addWidget(grdItens);
+        grdItens->DefinirCorLinha([this](const RowSet &linhas, int linha) -> QColor {
+            if (linhas.Inteiro(linha, QStringLiteral("cdItem")) == 2)
+                GerarErro(QStringLiteral("Cor recusada!"));
+            return QColor(Qt::yellow);
+        });
+        RowSet itens;
+        itens.AdicionarColuna({QStringLiteral("cdItem"), QMetaType(QMetaType::Int), QStringLiteral("Item")});
+        for (int item : {1, 2, 3})
+            itens.AdicionarLinha({item});
+        grdItens->Carregar(itens);
+    }
+
+    TGradeLista *grdItens;
 };
 
 // The standard window driven with keys and clicks inside a main window, on the demo database
@@ -757,6 +787,21 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), janela->edtObservacao);
         QCOMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Erro")),
                  falha ? QStringList{QStringLiteral("[TfrmTeste] Falha no processamento!")} : QStringList());
+    }
+
+    // A grid's colour rule that raises while the grid is painted: the window's standard error
+    // box, once, with the window's name, and the window goes on working.
+    void erroNaRegraDeCorDaGrade()
+    {
+        auto *janela = vlPrincipal->Abrir<TfrmComGrade>();
+        QTRY_COMPARE(vlPrincipal->mensagens.Textos(QStringLiteral("Erro")),
+                     QStringList{QStringLiteral("[TfrmComGrade] Cor recusada!")});
+        QVERIFY(linhasLog(QStringLiteral("Cor recusada!"))
+                    .contains(QStringLiteral("[ERROR] [TfrmComGrade] Cor recusada!")));
+        janela->grdItens->Visao()->viewport()->repaint();
+        QTest::qWait(20);
+        QCOMPARE(vlPrincipal->mensagens.mensagens.size(), 1);
+        QVERIFY(janela->grdItens->Posicionar(3));
     }
 
     void imagem()

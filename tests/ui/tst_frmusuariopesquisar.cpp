@@ -1,7 +1,7 @@
-#include "data/rowsetmodel.h"
 #include "janelasteste.h"
 #include "ui/frmusuariopesquisar.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
 #include <QApplication>
 #include <QComboBox>

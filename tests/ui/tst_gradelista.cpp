@@ -1,14 +1,28 @@
-#include "data/rowsetmodel.h"
+#include "log/diretorioprograma.h"
+#include "servicomensagemgravador.h"
 #include "testebancos.h"
+#include "ui/delegatecheck.h"
 #include "ui/gradelista.h"
+#include "ui/limiteerros.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using Operador = CondicaoFiltro::Operador;
 
@@ -30,8 +44,51 @@ class TstGradeLista : public QObject
         return rs;
     }
 
+    // The process's resident memory (VmRSS of /proc/self/status), in KiB; -1 where there is none.
+    static qint64 memoriaResidente()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+            return -1;
+        for (const QByteArray &linha : status.readAll().split('\n')) {
+            if (linha.startsWith("VmRSS:"))
+                return linha.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+
+    // The bytes the program holds on the heap (glibc's count); -1 where there is no such count.
+    static qint64 heapEmUso()
+    {
+#if defined(__GLIBC__)
+        return qint64(mallinfo2().uordblks);
+#else
+        return -1;
+#endif
+    }
+
+    // Every line the program logged in this run.
+    QString textoDoLog() const
+    {
+        QString texto;
+        const QDir pasta(vlPrograma.filePath(QStringLiteral("Log")));
+        for (const QString &nome : pasta.entryList(QDir::Files)) {
+            QFile arquivo(pasta.filePath(nome));
+            if (arquivo.open(QIODevice::ReadOnly))
+                texto += QString::fromLatin1(arquivo.readAll());
+        }
+        return texto;
+    }
+
     std::unique_ptr<TGradeLista> vlGrade;
     QLabel *vlTotal = nullptr;
+    // The grid's model and proxy under Qt's model tester while the grid loads, sorts, filters
+    // and reloads: a broken model contract stops the test at once.
+    std::unique_ptr<QAbstractItemModelTester> vlVigiaModelo;
+    std::unique_ptr<QAbstractItemModelTester> vlVigiaProxy;
+    // The boxes of the application's error boundary (a grid outside a standard window).
+    ServicoMensagemGravador vlMensagens;
+    QTemporaryDir vlPrograma; // where the boundary's log goes
 
     TGradeLista &grade() { return *vlGrade; }
     QTableView *visao() { return vlGrade->Visao(); }
@@ -50,11 +107,22 @@ class TstGradeLista : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        DefinirDiretorioPrograma(vlPrograma.path());
+        limiteerros::DefinirMensagensDaAplicacao(&vlMensagens);
+    }
+
+    void cleanupTestCase() { limiteerros::DefinirMensagensDaAplicacao(nullptr); }
 
     void init()
     {
+        vlMensagens.mensagens.clear();
         vlGrade = std::make_unique<TGradeLista>();
+        const auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+        vlVigiaModelo = std::make_unique<QAbstractItemModelTester>(vlGrade->Modelo(), fatal);
+        vlVigiaProxy = std::make_unique<QAbstractItemModelTester>(vlGrade->Proxy(), fatal);
         vlGrade->DefinirChave(QStringLiteral("cdSaida"));
         vlGrade->DefinirColunasMarcacao({QStringLiteral("Ativo")});
         vlTotal = new QLabel(vlGrade.get());
@@ -70,7 +138,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(vlGrade.get()));
     }
 
-    void cleanup() { vlGrade.reset(); }
+    void cleanup()
+    {
+        // No error of a callback left unshown.
+        QCOMPARE(vlMensagens.Textos(), QStringList());
+        vlVigiaProxy.reset();
+        vlVigiaModelo.reset();
+        vlGrade.reset();
+    }
 
     void tituloOrdenaEMantemAAtual()
     {
@@ -218,6 +293,148 @@ private Q_SLOTS:
         }
         if (alargarRota > 0)
             QVERIFY(visao()->columnWidth(rota) >= alargarRota);
+    }
+
+    // A monitor reloads its grid every few seconds all day. 1,000 reloads of a grid with a tick
+    // column leave one tick delegate, and the heap and the process's memory where they were.
+    void milRecargasSemCrescer()
+    {
+        auto delegates = [this] { return visao()->findChildren<TDelegateCheck *>().size(); };
+        auto recarregar = [this](int vezes) {
+            for (int i = 0; i < vezes; ++i) {
+                grade().Carregar(saidas());
+                QCoreApplication::processEvents();
+            }
+        };
+        // Measured without the model testers, which keep records of their own.
+        vlVigiaProxy.reset();
+        vlVigiaModelo.reset();
+        // Whatever the first loads allocate once (fonts, style caches) is not counted.
+        recarregar(100);
+        const qint64 rssAntes = memoriaResidente();
+        const qint64 heapAntes = heapEmUso();
+
+        recarregar(1000);
+
+        const qint64 rssDepois = memoriaResidente();
+        const qint64 heapDepois = heapEmUso();
+        const qint64 heap = heapDepois - heapAntes;
+        const qint64 rss = rssDepois - rssAntes;
+        qInfo("1000 recargas: %d delegate(s) de marcação; VmRSS %lld -> %lld KiB (%+lld KiB); "
+              "heap em uso %lld -> %lld bytes (%+lld bytes)",
+              int(delegates()), rssAntes, rssDepois, rss, heapAntes, heapDepois, heap);
+        QCOMPARE(delegates(), 1);
+        // Before the grid made its delegate once: +1,000 delegates, about +740 KiB of heap and of
+        // VmRSS. Now the noise of a few KiB.
+        if (heapAntes >= 0)
+            QVERIFY2(heap < 64 * 1024, qPrintable(QStringLiteral("heap: %1 bytes a mais").arg(heap)));
+        if (rssAntes >= 0)
+            QVERIFY2(rss < 256, qPrintable(QStringLiteral("VmRSS: %1 KiB a mais").arg(rss)));
+    }
+
+    // The tick delegate sits on the tick columns only, also when new rows bring other columns.
+    void delegateDeMarcacaoNasColunasDeMarcacao()
+    {
+        const int ativo = grade().Proxy()->ColunaDoModelo(QStringLiteral("Ativo"));
+        auto *marcacao = qobject_cast<TDelegateCheck *>(visao()->itemDelegateForColumn(ativo));
+        QVERIFY(marcacao);
+        QVERIFY(!visao()->itemDelegateForColumn(ativo + 1));
+        // The tick column moves: the delegate follows it, and leaves the column it was on.
+        const QList<TColunaGrade> colunas{
+            {"cdSaida", "Pedido"}, {"nmCliente", "Cliente"}, {"qtVolumes", "Volumes"}, {"Ativo", "Marcado"}};
+        grade().Carregar(LinhasDaGrade(saidas(), colunas));
+        QCOMPARE(visao()->itemDelegateForColumn(3), marcacao);
+        QVERIFY(!visao()->itemDelegateForColumn(0));
+        // Tick columns named after the rows came: the delegate comes at once.
+        grade().DefinirColunasMarcacao({QStringLiteral("Ativo"), QStringLiteral("cdSaida")});
+        QCOMPARE(visao()->itemDelegateForColumn(0), marcacao);
+        QCOMPARE(visao()->findChildren<TDelegateCheck *>().size(), 1);
+    }
+
+    // A colour rule that raises while Qt paints the grid: no crash, the error in the standard
+    // error box once, the rows drawn in the grid's own colours, and the grid goes on working.
+    // New rows try the rule again.
+    void regraDeCorQueFalha_data()
+    {
+        QTest::addColumn<bool>("daCelula");
+        QTest::addColumn<bool>("erroVexo");
+        QTest::newRow("linha, ErroVexo") << false << true;
+        QTest::newRow("linha, std::exception") << false << false;
+        QTest::newRow("célula, ErroVexo") << true << true;
+    }
+
+    void regraDeCorQueFalha()
+    {
+        QFETCH(bool, daCelula);
+        QFETCH(bool, erroVexo);
+        int chamadas = 0;
+        auto cor = [&](const RowSet &linhas, int linha) -> QColor {
+            ++chamadas;
+            if (linhas.Inteiro(linha, QStringLiteral("cdSaida")) == 3) {
+                if (erroVexo)
+                    throw ErroVexo(QStringLiteral("Regra de cor com defeito."));
+                throw std::runtime_error("Regra de cor com defeito.");
+            }
+            return QColor(Qt::yellow);
+        };
+        if (daCelula)
+            grade().DefinirCorCelula([&](const RowSet &linhas, int linha, int) { return cor(linhas, linha); });
+        else
+            grade().DefinirCorLinha(cor);
+        visao()->viewport()->repaint(); // painted now: the rule raises inside Qt's paint
+
+        QTRY_COMPARE(vlMensagens.Textos(), QStringList{QStringLiteral("Regra de cor com defeito.")});
+        QCOMPARE(vlMensagens.mensagens.first().titulo, QStringLiteral("Erro"));
+        QVERIFY(!grade().Proxy()->index(0, 0).data(Qt::BackgroundRole).isValid());
+        // Set aside: painted again without calling it, no other box.
+        const int chamadasAntes = chamadas;
+        visao()->viewport()->repaint();
+        QTest::qWait(20);
+        QCOMPARE(chamadas, chamadasAntes);
+        QCOMPARE(vlMensagens.mensagens.size(), 1);
+        // The grid still sorts, ticks and totals.
+        clicarTitulo(QStringLiteral("qtExpedicao"));
+        QCOMPARE(grade().Proxy()->Valor(0, QStringLiteral("cdSaida")).toInt(), 3);
+        clicarCelula(0, QStringLiteral("Ativo"));
+        QCOMPARE(vlTotal->text(), QStringLiteral("4 pedidos, 13 volumes, 1 marcados"));
+
+        // New rows without the faulty one: the rule is back.
+        RowSet semTres = saidas();
+        semTres.Linhas().removeAt(2);
+        grade().Carregar(semTres);
+        QCOMPARE(grade().Proxy()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+        visao()->viewport()->repaint();
+        QTest::qWait(20);
+        QCOMPARE(vlMensagens.mensagens.size(), 1);
+        vlMensagens.mensagens.clear();
+    }
+
+    // A totals callback that raises while the grid reports a change: the error in the standard
+    // error box after it, the other totals still written, the change made. A second error of the
+    // same change is logged, not shown on top of the first.
+    void totaisQueFalham()
+    {
+        auto *outro = new QLabel(vlGrade.get());
+        grade().AdicionarTotais([](const TProxyRowSet &linhas) {
+            if (linhas.rowCount() == 2)
+                throw ErroVexo(QStringLiteral("Total com defeito."));
+        });
+        grade().AdicionarTotais([](const TProxyRowSet &linhas) {
+            if (linhas.rowCount() == 2)
+                throw std::runtime_error("Outro total com defeito.");
+        });
+        grade().AdicionarTotal(outro, [](const TProxyRowSet &linhas) { return QString::number(linhas.rowCount()); });
+        grade().DefinirFiltro(CondicaoFiltro::Valor(QStringLiteral("cdRota"), Operador::Igual, 10));
+        QCOMPARE(grade().Proxy()->rowCount(), 2);
+        QCOMPARE(vlTotal->text(), QStringLiteral("2 pedidos, 6 volumes, 0 marcados"));
+        QCOMPARE(outro->text(), QStringLiteral("2"));
+        QTRY_COMPARE(vlMensagens.Textos(), QStringList{QStringLiteral("Total com defeito.")});
+        QVERIFY2(textoDoLog().contains(QStringLiteral("Outro total com defeito.")), qPrintable(textoDoLog()));
+        grade().DefinirFiltro(CondicaoFiltro());
+        QCOMPARE(outro->text(), QStringLiteral("4"));
+        QTest::qWait(20);
+        QCOMPARE(vlMensagens.mensagens.size(), 1);
+        vlMensagens.mensagens.clear();
     }
 };
 

@@ -1,7 +1,8 @@
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 
+#include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +10,8 @@
 using Operador = CondicaoFiltro::Operador;
 Q_DECLARE_METATYPE(CondicaoFiltro)
 
+// Every model and proxy here runs under QAbstractItemModelTester (a broken contract of Qt's models
+// stops the test at once) while it loads, sorts, filters and reloads.
 class TstProxyRowSet : public QObject
 {
     Q_OBJECT
@@ -71,8 +74,10 @@ private Q_SLOTS:
     {
         QFETCH(CondicaoFiltro, filtro);
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.DefinirOrdem({QStringLiteral("nmCliente")});
         proxy.DefinirFiltro(filtro);
         QTEST(mostradas(proxy), "saidas");
@@ -117,8 +122,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, filtro);
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.DefinirOrdem({QStringLiteral("nmCliente")});
         proxy.DefinirFiltro(CondicaoFiltro::DeTexto(filtro));
         QList<int> filtradas = mostradas(proxy);
@@ -143,8 +150,10 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(cdRota = 1) lixo")));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, CondicaoFiltro::DeTexto(QStringLiteral("(1 = 1)")));
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.DefinirFiltro(CondicaoFiltro::DeTexto(QStringLiteral("(cdRota = 10)")));
         // The proxy keeps its previous filter when the new one names a column the rows lack.
         QVERIFY_THROWS_EXCEPTION(ErroVexo, proxy.DefinirFiltro(CondicaoFiltro::DeTexto(QStringLiteral("(semColuna = 1)"))));
@@ -155,8 +164,10 @@ private Q_SLOTS:
     void colunaAusenteMantemOFiltro()
     {
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.DefinirFiltro(CondicaoFiltro::Valor(QStringLiteral("cdRota"), Operador::Igual, 10));
         QVERIFY_THROWS_EXCEPTION(ErroVexo, proxy.DefinirFiltro(CondicaoFiltro::Valor(QStringLiteral("semColuna"), Operador::Igual, 1)));
         QCOMPARE(mostradas(proxy), (QList<int>{1, 2}));
@@ -185,8 +196,10 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, cliques);
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         for (const QString &campo : std::as_const(cliques))
             proxy.OrdenarPor(campo);
         QTEST(proxy.Ordem(), "ordem");
@@ -196,9 +209,11 @@ private Q_SLOTS:
     void marcacaoPorSetData()
     {
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirColunasMarcacao({QStringLiteral("ativo")});
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.DefinirFiltro(CondicaoFiltro::Valor(QStringLiteral("Ativo"), Operador::Igual, 1));
         QCOMPARE(mostradas(proxy), (QList<int>{1, 3}));
         const int ativo = proxy.ColunaDoModelo(QStringLiteral("Ativo"));
@@ -232,8 +247,10 @@ private Q_SLOTS:
     void substituirUmaLinhaSemRecarregar()
     {
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet proxy(&modelo);
+        QAbstractItemModelTester vigiaProxy(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.DefinirOrdem({QStringLiteral("qtExpedicao")});
         proxy.DefinirFiltro(CondicaoFiltro::Colunas(QStringLiteral("qtVolumes"), Operador::Maior, QStringLiteral("qtExpedicao")));
         QCOMPARE(mostradas(proxy), (QList<int>{3, 2}));

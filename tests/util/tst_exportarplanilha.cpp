@@ -1,9 +1,9 @@
 #include "data/rowset.h"
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "servicomensagemgravador.h"
 #include "ui/exportarplanilha.h"
 #include "ui/proxyrowset.h"
+#include "ui/rowsetmodel.h"
 #include "util/servicoarquivo.h"
 
 #include <QDir>

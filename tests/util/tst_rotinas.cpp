@@ -1,5 +1,5 @@
+#include "ui/rowsetmodel.h"
 #include "util/arquivoini.h"
-#include "data/rowsetmodel.h"
 #include "log/diretorioprograma.h"
 #include "log/errovexo.h"
 #include "ui/ordenarcoluna.h"
@@ -11,6 +11,7 @@
 #include "util/textos.h"
 
 #include <QFile>
+#include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,8 +80,10 @@ private Q_SLOTS:
     void ordenarColunaOrdenaAsLinhas()
     {
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirRowSet(saidas());
         TProxyRowSet grade(&modelo);
+        QAbstractItemModelTester vigiaProxy(&grade, QAbstractItemModelTester::FailureReportingMode::Fatal);
         grade.OrdenarPor(QStringLiteral("cdSaida"));
         QCOMPARE(codigos(grade), (QList<int>{10, 20, 30, 40}));
         grade.OrdenarPor(QStringLiteral("cdSaidaStatus"));
@@ -96,6 +99,7 @@ private Q_SLOTS:
     void inverterCheck()
     {
         RowSetModel modelo;
+        QAbstractItemModelTester vigiaModelo(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
         modelo.DefinirColunasMarcacao({QStringLiteral("Ativo")});
         modelo.DefinirRowSet(saidas());
         const int ativo = modelo.ColunaDoModelo(QStringLiteral("Ativo"));

@@ -1,7 +1,7 @@
 #include "ui/relatorio/descricaorelatorio.h"
 
 #include "data/rowset.h"
-#include "data/rowsetmodel.h"
+#include "util/formatovalor.h"
 
 QString TDescricaoRelatorio::Expandir(const QString &texto, const RowSet *linhas, int linha) const
 {
@@ -24,7 +24,7 @@ QString TDescricaoRelatorio::Expandir(const QString &texto, const RowSet *linhas
         if (variavel != vlVariaveis.constEnd())
             saida += variavel.value();
         else if (coluna >= 0)
-            saida += RowSetModel::FormatarValor(linhas->Valor(linha, coluna), linhas->Coluna(coluna).formato);
+            saida += FormatarValor(linhas->Valor(linha, coluna), linhas->Coluna(coluna).formato);
         else
             saida += QStringView(texto).mid(abre, fecha - abre + 1);
         i = fecha + 1;

@@ -1,9 +1,9 @@
 #include "ui/relatorio/exportadorcsv.h"
 
-#include "data/rowsetmodel.h"
 #include "log/errovexo.h"
 #include "log/windows1252.h"
 #include "ui/relatorio/tabelasrelatorio.h"
+#include "util/formatovalor.h"
 
 #include <QSaveFile>
 
@@ -35,7 +35,7 @@ QByteArray TExportadorCsv::Documento(const QList<TFolhaPlanilha> &tabelas)
         for (const int linha : tabela.ordem) {
             valores.clear();
             for (const TColunaPlanilha &coluna : tabela.colunas)
-                valores.append(campo(RowSetModel::FormatarValor(tabela.linhas.Valor(linha, coluna.coluna), coluna.formato)));
+                valores.append(campo(FormatarValor(tabela.linhas.Valor(linha, coluna.coluna), coluna.formato)));
             texto += valores.join(QLatin1Char(';')) + QStringLiteral("\r\n");
         }
     }

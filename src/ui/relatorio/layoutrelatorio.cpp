@@ -1,10 +1,10 @@
 #include "ui/relatorio/layoutrelatorio.h"
 
-#include "data/rowsetmodel.h"
 #include "log/padrao.h"
 #include "ui/imagensvexo.h"
 #include "ui/relatorio/dadosrelatorio.h"
 #include "ui/relatorio/fonterelatorio.h"
+#include "util/formatovalor.h"
 
 #include <QPainter>
 
@@ -516,7 +516,7 @@ QString TLayoutRelatorio::TextoCampo(const TCampoRelatorio &campo, const RowSet 
         return {};
     const int coluna = linhas->IndiceColuna(campo.coluna);
     const QString formato = campo.formato.isEmpty() ? linhas->Coluna(coluna).formato : campo.formato;
-    return RowSetModel::FormatarValor(linhas->Valor(linha, coluna), formato);
+    return FormatarValor(linhas->Valor(linha, coluna), formato);
 }
 
 TEstiloTexto TLayoutRelatorio::EstiloCampo(int secao, const TCampoRelatorio &campo, const RowSet *linhas, int linha) const
@@ -548,5 +548,5 @@ QString TLayoutRelatorio::SomaCampo(int secao, const TCampoRelatorio &campo, int
         total += RowSet::ParaReal(valor);
     }
     const QVariant valor = inteiro && campo.formato.isEmpty() ? QVariant(qint64(qRound64(total))) : QVariant(total);
-    return RowSetModel::FormatarValor(valor, campo.formato);
+    return FormatarValor(valor, campo.formato);
 }

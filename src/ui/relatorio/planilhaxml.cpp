@@ -1,6 +1,6 @@
 #include "ui/relatorio/planilhaxml.h"
 
-#include "data/rowsetmodel.h"
+#include "util/formatovalor.h"
 #include "log/errovexo.h"
 
 #include <QSaveFile>
@@ -71,7 +71,7 @@ QString celula(const QMetaType &tipo, const QString &formato, const QVariant &va
     case QMetaType::QDateTime:
         return abreData + valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + fim;
     default:
-        return abreTexto + xml(RowSetModel::FormatarValor(valor, formato)) + fim;
+        return abreTexto + xml(FormatarValor(valor, formato)) + fim;
     }
 }
 

@@ -1,34 +1,8 @@
-#include "data/rowsetmodel.h"
+#include "ui/rowsetmodel.h"
 
-#include <QLocale>
+#include "util/formatovalor.h"
 
 #include <algorithm>
-
-namespace {
-
-bool ehFormatoData(const QString &formato)
-{
-    const QString f = formato.toLower();
-    return f.contains(QLatin1String("dd")) || f.contains(QLatin1String("yy")) || f.contains(QLatin1String("hh"));
-}
-
-// Delphi's "dd/mm/yyyy hh:nn:ss" becomes Qt's "dd/MM/yyyy HH:mm:ss".
-QString formatoDataQt(const QString &formato)
-{
-    QString qt;
-    for (const QChar c : formato) {
-        switch (c.toLower().unicode()) {
-        case 'm': qt += QLatin1Char('M'); break;
-        case 'n': qt += QLatin1Char('m'); break;
-        case 'h': qt += QLatin1Char('H'); break;
-        case 'z': qt += QLatin1Char('z'); break;
-        default: qt += c;
-        }
-    }
-    return qt;
-}
-
-} // namespace
 
 RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -326,40 +300,4 @@ QVariant RowSetModel::headerData(int section, Qt::Orientation orientation, int r
         return section + 1;
     const int coluna = ColunaDoRowSet(section);
     return coluna < 0 ? QVariant() : QVariant(vlRowSet.Coluna(coluna).rotulo);
-}
-
-QString RowSetModel::FormatarValor(const QVariant &valor, const QString &formato)
-{
-    if (valor.isNull())
-        return {};
-    // Shown as the wall clock reads it: the moment is held in UTC only so that formatting it
-    // does no time-zone arithmetic, which would cost a look at the zone files per cell.
-    QDate data;
-    QTime hora;
-    if (!formato.isEmpty() && ehFormatoData(formato)) {
-        return RowSet::PartesDataHora(valor, data, hora) ? QDateTime(data, hora, Qt::UTC).toString(formatoDataQt(formato))
-                                                          : valor.toString();
-    }
-    const int tipo = valor.metaType().id();
-    if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate) {
-        if (!RowSet::PartesDataHora(valor, data, hora))
-            return {};
-        return hora == QTime(0, 0) ? data.toString(QStringLiteral("dd/MM/yyyy"))
-                                   : QDateTime(data, hora, Qt::UTC).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    if (!RowSet::EhNumero(valor))
-        return valor.toString();
-
-    QLocale local;
-    if (formato.isEmpty()) {
-        if (tipo == QMetaType::Double || tipo == QMetaType::Float)
-            return local.toString(valor.toDouble(), 'f', 0);
-        return valor.toString();
-    }
-    const qsizetype ponto = formato.indexOf(QLatin1Char('.'));
-    const int decimais = ponto < 0 ? 0 : int(formato.size() - ponto - 1);
-    QString texto = local.toString(valor.toDouble(), 'f', decimais);
-    if (!formato.contains(QLatin1Char(',')))
-        texto.remove(local.groupSeparator());
-    return texto;
 }

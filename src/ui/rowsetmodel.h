@@ -9,7 +9,8 @@
 #include <utility>
 
 // The grid's view of a row set: one model column per visible column, titles from the
-// column labels, values shown with the column's display format.
+// column labels, values shown with the column's display format (FormatarValor,
+// util/formatovalor.h). A model of the ui layer: its colours are Qt Gui's.
 class RowSetModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -76,11 +77,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-
-    // A value as the user sees it: Delphi-style display formats ("#,##0", "#,##0.00",
-    // "dd/mm/yyyy hh:nn"); numbers without a format show no thousands separator for integers
-    // and none of the decimals of real numbers.
-    static QString FormatarValor(const QVariant &valor, const QString &formato);
 
 private:
     void mapearColunas();
