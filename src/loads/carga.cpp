@@ -248,14 +248,15 @@ RowSet TCarga::FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const
 void TCarga::recusar(const QString &texto)
 {
     RegistrarErro(QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-    throw ErroVexo(texto);
+    LancarRegistrado(ErroVexo(texto));
 }
 
 void TCarga::recusarTransporte(const QString &titulo, const QString &detalhe, const QString &registro, int contextoAjuda)
 {
     RegistrarErro(titulo + QLatin1Char(' ') + detalhe);
-    throw ErroVexo(titulo + QLatin1Char('\r') + detalhe + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
-                   contextoAjuda);
+    LancarRegistrado(ErroVexo(titulo + QLatin1Char('\r') + detalhe
+                                  + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
+                              contextoAjuda));
 }
 
 void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao)
@@ -409,6 +410,7 @@ void TCarga::Excluir(int pCodigo, THistorico &pHistorico)
         RegistrarInfoFmt(QStringLiteral("Carga %d excluída com sucesso."), pCodigo);
     } catch (const ErroVexo &erro) {
         RegistrarErro(erro.Mensagem());
+        erro.MarcarRegistrado();
         throw;
     }
 }
@@ -538,7 +540,7 @@ void TCarga::RegistrarEntrega(const RowSet &pClientes, THistorico &pHistorico)
         unidade.Confirmar();
     } catch (const ErroVexo &erro) {
         RegistrarErro(erro.Mensagem());
-        throw ErroVexo::DaClasse(NomeClasse(), erro.Mensagem());
+        LancarRegistrado(ErroVexo::DaClasse(NomeClasse(), erro.Mensagem()));
     }
     RegistrarInfoFmt(QStringLiteral("Entrega da Carga %d registrada com sucesso."), Codigo);
 }
