@@ -24,19 +24,6 @@ private:
     std::unique_ptr<BancoTeste> vlBanco;
     ServicoMensagemGravador vlMensagens;
 
-    // The choice picked in "Pesquisar por", the text typed, then Enter twice: to the button,
-    // and on it.
-    static void pesquisar(TfrmCargaPesquisar &dialogo, const QString &escolha, const QString &texto)
-    {
-        dialogo.cbbPesquisar->setFocus();
-        while (dialogo.cbbPesquisar->currentText() != escolha)
-            QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
-        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
-        QTest::keyClicks(dialogo.edtPesquisar, texto);
-        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
     static QList<int> cargas(const TfrmCargaPesquisar &dialogo)
     {
         QList<int> codigos;
@@ -86,7 +73,7 @@ private Q_SLOTS:
         TfrmCargaPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, escolha, texto);
+        PesquisarNoDialogo(dialogo, escolha, texto);
         QCOMPARE(vlMensagens.Textos(), QStringList());
         QTEST(cargas(dialogo), "esperadas");
     }
@@ -102,7 +89,7 @@ private Q_SLOTS:
             escolhas << dialogo.cbbPesquisar->itemText(i);
         QCOMPARE(escolhas, (QStringList{"Data", "Código da Rota", "Motorista", "Caminhão", "Placa do Caminhão",
                                         "Transportadora"}));
-        pesquisar(dialogo, QStringLiteral("Placa do Caminhão"), QStringLiteral("SDF"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Placa do Caminhão"), QStringLiteral("SDF"));
         QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Dt. Inicial", "Dt. Final", "Status", "Cód. Rota", "Rota", "Motorista",
                                        "Caminhão", "Placa", "Transportadora"}));
         const int dtInicial = dialogo.cdsPesquisar->ColunaDoModelo(QStringLiteral("dtInicial"));
@@ -121,7 +108,7 @@ private Q_SLOTS:
         TfrmCargaPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, QStringLiteral("Data"), QStringLiteral("32/13/2026"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Data"), QStringLiteral("32/13/2026"));
         QCOMPARE(vlMensagens.Textos(), QStringList{QStringLiteral("Data inválida!")});
         QCOMPARE(dialogo.cdsPesquisar->rowCount(), 0);
         QVERIFY(dialogo.isVisible());

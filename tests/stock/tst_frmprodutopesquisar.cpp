@@ -24,20 +24,6 @@ private:
     std::unique_ptr<BancoTeste> vlBanco;
     ServicoMensagemGravador vlMensagens;
 
-    // The choice picked in "Pesquisar por", the text typed, then Enter twice: to the button,
-    // and on it.
-    static void pesquisar(TfrmProdutoPesquisar &dialogo, const QString &escolha, const QString &texto)
-    {
-        dialogo.cbbPesquisar->setFocus();
-        while (dialogo.cbbPesquisar->currentText() != escolha)
-            QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
-        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
-        dialogo.edtPesquisar->selectAll();
-        QTest::keyClicks(dialogo.edtPesquisar, texto);
-        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
     // The shown text of a column in a row.
     static QString mostrado(const TfrmProdutoPesquisar &dialogo, int linha, const QString &coluna)
     {
@@ -85,7 +71,7 @@ private Q_SLOTS:
         TfrmProdutoPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, escolha, texto);
+        PesquisarNoDialogo(dialogo, escolha, texto);
         QCOMPARE(vlMensagens.Textos(), QStringList());
         QCOMPARE(dialogo.cdsPesquisar->rowCount(), 1);
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("cdProduto")), QStringLiteral("1001"));
@@ -108,7 +94,7 @@ private Q_SLOTS:
         for (int i = 0; i < dialogo.cbbPesquisar->count(); ++i)
             escolhas << dialogo.cbbPesquisar->itemText(i);
         QCOMPARE(escolhas, (QStringList{"Nome", "Endereço"}));
-        pesquisar(dialogo, QStringLiteral("Nome"), QStringLiteral("BOM DIA"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Nome"), QStringLiteral("BOM DIA"));
         QVERIFY(dialogo.cdsPesquisar->rowCount() > 1);
         // nmEndereco is in the table, not on the screen.
         QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Produto", "Endereço", "Fabricante"}));
@@ -124,10 +110,10 @@ private Q_SLOTS:
         TfrmProdutoPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("Endereco")), QStringLiteral("C.12.01.002"));
         definirMascara(QStringLiteral("L-99-99-999;0;_"));
-        pesquisar(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("Endereco")), QStringLiteral("C-12-01-002"));
     }
 };
