@@ -275,16 +275,16 @@ void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodig
         return registro;
     };
     auto rota = validar([&] { return TRota::PegarRota(pCodigoRota); },
-                        [](const TRota &r) { return r.Status.Codigo == TRotaStatus::Inativa; }, 1,
+                        [](const TRota &r) { return r.Status.Codigo == TRotaStatus::Inativa; }, ContextoRota,
                         QStringLiteral("Rota não encontrada!"), QStringLiteral("A Rota selecionada não existe ou foi excluída."),
                         QStringLiteral("Rota inválida!"), QStringLiteral("A Rota selecionada foi inativada."), QStringLiteral("outra Rota"));
     auto motorista = validar([&] { return TMotorista::PegarMotorista(pCodigoMotorista); },
-                             [](const TMotorista &m) { return m.Status.Codigo == TMotoristaStatus::Inativo; }, 2,
+                             [](const TMotorista &m) { return m.Status.Codigo == TMotoristaStatus::Inativo; }, ContextoMotorista,
                              QStringLiteral("Motorista não encontrado!"),
                              QStringLiteral("O Motorista selecionado não existe ou foi excluído."), QStringLiteral("Motorista inválido!"),
                              QStringLiteral("O Motorista selecionado foi inativado."), QStringLiteral("outro Motorista"));
     auto caminhao = validar([&] { return TCaminhao::PegarCaminhao(pCodigoCaminhao); },
-                            [](const TCaminhao &c) { return c.Status.Codigo == TCaminhaoStatus::Inativo; }, 3,
+                            [](const TCaminhao &c) { return c.Status.Codigo == TCaminhaoStatus::Inativo; }, ContextoCaminhao,
                             QStringLiteral("Caminhão não encontrado!"),
                             QStringLiteral("O Caminhão selecionado não existe ou foi excluído."), QStringLiteral("Caminhão inválido!"),
                             QStringLiteral("O Caminhão selecionado foi inativado."), QStringLiteral("outro Caminhão"));

@@ -276,7 +276,7 @@ private Q_SLOTS:
         // Another workstation has the same load open, counted right.
         PrincipalTeste outra(1);
         auto *segunda = outra.Abrir<TfrmCargaConferir>(TTipoOperacao::toCarregamento);
-        segunda->AbrirCarga(QStringLiteral("1"));
+        segunda->AbrirCarga(1);
         for (const auto &[codigo, quantidade] : {std::pair{2, "3"}, std::pair{6, "2"}}) {
             segunda->edtCodigo->setText(QString::number(codigo));
             segunda->edtQtdVolumes->setText(QString::fromLatin1(quantidade));
