@@ -1,6 +1,5 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "data/dmprincipal.h"
-#include "servicomensagemgravador.h"
 #include "stock/frmprodutopesquisar.h"
 #include "ui/proxyrowset.h"
 
@@ -12,17 +11,14 @@
 // The product search on the demo: product 1001 (ARROZ TIPO 1 5KG BOM DIA, of Grãos do
 // Cerrado) is the only one picked at location 031201002, shown "C.12.01.002" through the demo's
 // picking mask "L.99.99.999;0;_".
-class TstFrmProdutoPesquisar : public QObject
+class TstFrmProdutoPesquisar : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmProdutoPesquisar(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    ServicoMensagemGravador vlMensagens;
 
     // The shown text of a column in a row.
     static QString mostrado(const TfrmProdutoPesquisar &dialogo, int linha, const QString &coluna)
@@ -38,19 +34,15 @@ private:
     }
 
 private Q_SLOTS:
+    // The dialog is made on its own, as the windows make it; the main window's recorder keeps the
+    // boxes it shows.
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
-        vlMensagens.mensagens.clear();
-        qobject_cast<TAplicacaoVexo *>(qApp)->DefinirMensagens(&vlMensagens);
+        PrepararBanco();
+        AbrirPrincipal(1);
     }
 
-    void cleanup()
-    {
-        qobject_cast<TAplicacaoVexo *>(qApp)->DefinirMensagens(nullptr);
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     void porNomeOuEndereco_data()
     {
@@ -72,7 +64,7 @@ private Q_SLOTS:
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
         PesquisarNoDialogo(dialogo, escolha, texto);
-        QCOMPARE(vlMensagens.Textos(), QStringList());
+        QVERIFY(vlPrincipal->mensagens.mensagens.isEmpty());
         QCOMPARE(dialogo.cdsPesquisar->rowCount(), 1);
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("cdProduto")), QStringLiteral("1001"));
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("nmProduto")), QStringLiteral("ARROZ TIPO 1 5KG BOM DIA"));
