@@ -158,7 +158,7 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
         b->setFixedWidth(30);
         return b;
     };
-    vlSeletor = new TfrmCargaSeletor(*this);
+    vlSeletor = new TfrmCargaSeletor(*this, [this](int codigo) { AbrirCarga(codigo); }, [this] { Limpar(); });
     edtCodigoCarga = vlSeletor->edtCodigoCarga;
     edtCodigoCarga->setMaximumWidth(90);
     btnPesquisarCarga = vlSeletor->btnPesquisarCarga;
@@ -319,8 +319,6 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     OcuparAreaDeTrabalho();
 
     // Events.
-    vlSeletor->aoMudar = [this] { Limpar(); };
-    vlSeletor->aoEscolher = [this](int codigo) { AbrirCarga(codigo); };
     Conectar(edtCodigoRota, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
             descartarRota();
@@ -429,9 +427,7 @@ void TfrmCargaCadastrar::HabilitarCampos()
 
 void TfrmCargaCadastrar::Limpar()
 {
-    // A load shown is let go with the window; a code being typed stays.
-    if (!edtCodigoCarga->isEnabled())
-        vlSeletor->Mostrar(0);
+    vlSeletor->Largar();
     {
         const QScopedValueRollback preenchendo(vlPreenchendo, true);
         edtStatusCarga->clear();

@@ -90,7 +90,7 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     paleta.setColor(QPalette::WindowText, conferencia ? QColor(0, 128, 0) : QColor(Qt::red));
     lblModo->setPalette(paleta);
 
-    vlSeletor = new TfrmCargaSeletor(*this);
+    vlSeletor = new TfrmCargaSeletor(*this, [this](int codigo) { AbrirCarga(codigo); }, [this] { Limpar(); });
     edtCodigoCarga = vlSeletor->edtCodigoCarga;
     edtCodigoCarga->setMaximumWidth(100);
     btnPesquisarCarga = vlSeletor->btnPesquisarCarga;
@@ -164,8 +164,6 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
 
     // Enter in the count takes it, as "Inserir" does.
     DefinirBotaoPadrao(edtQtdVolumes, btnInserir);
-    vlSeletor->aoMudar = [this] { Limpar(); };
-    vlSeletor->aoEscolher = [this](int codigo) { AbrirCarga(codigo); };
     Conectar(edtCodigo, &QLineEdit::textChanged, [this] {
         if (vlPreenchendo)
             return;
@@ -260,9 +258,7 @@ void TfrmCargaConferir::HabilitarCampos()
 
 void TfrmCargaConferir::Limpar()
 {
-    // A load shown is let go with the window; a code being typed stays.
-    if (!edtCodigoCarga->isEnabled())
-        vlSeletor->Mostrar(0);
+    vlSeletor->Largar();
     {
         const QScopedValueRollback preenchendo(vlPreenchendo, true);
         edtCodigo->clear();

@@ -82,7 +82,7 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
         }
         return edit;
     };
-    vlSeletor = new TfrmCargaSeletor(*this);
+    vlSeletor = new TfrmCargaSeletor(*this, [this](int codigo) { AbrirCarga(codigo); }, [this] { Limpar(); });
     edtCodigoCarga = vlSeletor->edtCodigoCarga;
     edtCodigoCarga->setFixedWidth(90);
     btnPesquisarCarga = vlSeletor->btnPesquisarCarga;
@@ -159,8 +159,6 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     // Manual mode: Enter after the time records the moment, as "Inserir" does. In automatic
     // mode Enter in the code field takes the receipt (TeclaPrevia).
     DefinirBotaoPadrao(edtHora, btnInserir);
-    vlSeletor->aoMudar = [this] { Limpar(); };
-    vlSeletor->aoEscolher = [this](int codigo) { AbrirCarga(codigo); };
     // A load still held is the one the field names (a change of the field releases it): the
     // load just delivered is not opened again.
     vlSeletor->lerAoSair = [this] { return !vgCarga; };
@@ -233,9 +231,7 @@ void TfrmCargaRegistrarEntrega::HabilitarCampos()
 
 void TfrmCargaRegistrarEntrega::Limpar()
 {
-    // A load shown is let go with the window; a code being typed stays.
-    if (!edtCodigoCarga->isEnabled())
-        vlSeletor->Mostrar(0);
+    vlSeletor->Largar();
     {
         const QScopedValueRollback preenchendo(vlPreenchendo, true);
         edtCodigo->clear();

@@ -11,11 +11,13 @@
 #include <QScopedValueRollback>
 #include <limits>
 
-TfrmCargaSeletor::TfrmCargaSeletor(TfrmPadrao &janela)
+TfrmCargaSeletor::TfrmCargaSeletor(TfrmPadrao &janela, std::function<void(int)> aoEscolher, std::function<void()> aoMudar)
     : QObject(&janela),
       edtCodigoCarga(new QLineEdit(&janela)),
       btnPesquisarCarga(new QPushButton(QStringLiteral("..."), &janela)),
-      vlJanela(janela)
+      vlJanela(janela),
+      vlAoEscolher(std::move(aoEscolher)),
+      vlAoMudar(std::move(aoMudar))
 {
     edtCodigoCarga->setObjectName(QStringLiteral("edtCodigoCarga"));
     InstalarFiltroNumerico(edtCodigoCarga);
@@ -23,8 +25,8 @@ TfrmCargaSeletor::TfrmCargaSeletor(TfrmPadrao &janela)
     btnPesquisarCarga->setFixedWidth(30);
 
     connect(edtCodigoCarga, &QLineEdit::textChanged, this, [this] {
-        if (!vlMostrando && edtCodigoCarga->isEnabled() && aoMudar)
-            vlJanela.Proteger(aoMudar);
+        if (!vlMostrando && edtCodigoCarga->isEnabled())
+            vlJanela.Proteger(vlAoMudar);
     });
     new TLeituraAoSair(edtCodigoCarga, [this] {
         vlJanela.Proteger([this] {
@@ -39,8 +41,8 @@ void TfrmCargaSeletor::ler(const QString &texto)
 {
     const std::optional<qint64> codigo = CodigoDoCampo(edtCodigoCarga, texto, QStringLiteral("Código da Carga inválido!"),
                                                        std::numeric_limits<int>::max());
-    if (codigo && aoEscolher)
-        aoEscolher(int(*codigo));
+    if (codigo)
+        vlAoEscolher(int(*codigo));
 }
 
 void TfrmCargaSeletor::Pesquisar()
@@ -56,6 +58,12 @@ void TfrmCargaSeletor::Mostrar(int codigo)
 {
     const QScopedValueRollback mostrando(vlMostrando, true);
     edtCodigoCarga->setText(codigo ? QString::number(codigo) : QString());
+}
+
+void TfrmCargaSeletor::Largar()
+{
+    if (!edtCodigoCarga->isEnabled())
+        Mostrar(0);
 }
 
 void TfrmCargaSeletor::Habilitar(bool habilitado)

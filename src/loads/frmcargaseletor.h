@@ -19,15 +19,14 @@ class TfrmPadrao;
 class TfrmCargaSeletor : public QObject
 {
 public:
-    explicit TfrmCargaSeletor(TfrmPadrao &janela);
+    // aoEscolher: what the window does with the code of a load, typed and left or chosen in the
+    // search; aoMudar: what it does when the code typed changes (the load shown is no longer the
+    // field's).
+    TfrmCargaSeletor(TfrmPadrao &janela, std::function<void(int)> aoEscolher, std::function<void()> aoMudar);
 
     QLineEdit *const edtCodigoCarga;
     QPushButton *const btnPesquisarCarga;
 
-    // What the window does with the code of a load: typed and left, or chosen in the search.
-    std::function<void(int)> aoEscolher;
-    // What it does when the code typed changes: the load shown is no longer the field's.
-    std::function<void()> aoMudar;
     // Whether leaving the field reads its code (always, when not given).
     std::function<bool()> lerAoSair;
 
@@ -36,6 +35,9 @@ public:
     // The load's code written in the field (0: the field emptied), which is no change of the
     // user's.
     void Mostrar(int codigo);
+    // The load shown let go with the window's other fields: the field emptied, unless the user is
+    // typing a code in it.
+    void Largar();
     // Field and button together.
     void Habilitar(bool habilitado);
 
@@ -45,5 +47,7 @@ private:
     void ler(const QString &texto);
 
     TfrmPadrao &vlJanela;
+    std::function<void(int)> vlAoEscolher;
+    std::function<void()> vlAoMudar;
     bool vlMostrando = false;
 };
