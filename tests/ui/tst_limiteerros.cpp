@@ -71,17 +71,6 @@ public:
 private:
     TfrmErros *vlJanela = nullptr;
 
-    // The lines of the day's log that hold the text, without their time and thread.
-    QStringList linhasLog(const QString &contendo) const
-    {
-        QStringList linhas;
-        for (const QString &linha : vlBanco->LinhasLog()) {
-            if (linha.contains(contendo))
-                linhas.append(linha.section(QStringLiteral("] "), 1));
-        }
-        return linhas;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -160,9 +149,10 @@ private Q_SLOTS:
         const QStringList erros = mensagens(QStringLiteral("Erro"));
         QCOMPARE(erros.size(), 1);
         QVERIFY2(erros.first().contains(mostrado), qPrintable(erros.first()));
-        const QStringList linhas = linhasLog(mostrado).filter(QStringLiteral("[ERROR] "));
+        // Each line: "[<time> - <thread>] [ERROR] " and the text.
+        const QStringList linhas = vlBanco->LinhasLog().filter(mostrado).filter(QStringLiteral("] [ERROR] "));
         QCOMPARE(linhas.size(), 1);
-        QVERIFY2(linhas.first().startsWith(registrado), qPrintable(linhas.first()));
+        QVERIFY2(linhas.first().contains(QStringLiteral("] ") + registrado), qPrintable(linhas.first()));
         // The window goes on.
         QVERIFY(vlJanela->isVisible() && vlJanela->vgHabilitado);
     }
