@@ -43,10 +43,7 @@ private:
     void digitarSaida(const QString &codigo)
     {
         const qsizetype erros = mensagens(QStringLiteral("Erro")).size();
-        vlJanela->edtCodigoSaida->setFocus();
-        vlJanela->edtCodigoSaida->selectAll();
-        QTest::keyClicks(vlJanela->edtCodigoSaida, codigo);
-        QTest::keyClick(vlJanela->edtCodigoSaida, Qt::Key_Return);
+        Digitar(vlJanela->edtCodigoSaida, codigo);
         QTRY_VERIFY(vlJanela->vgSaida || mensagens(QStringLiteral("Erro")).size() > erros);
     }
 

@@ -41,10 +41,7 @@ private:
     void digitarVolume(const QString &codigo)
     {
         const qsizetype erros = mensagens(QStringLiteral("Erro")).size();
-        vlJanela->edtCodigoVolume->setFocus();
-        vlJanela->edtCodigoVolume->selectAll();
-        QTest::keyClicks(vlJanela->edtCodigoVolume, codigo);
-        QTest::keyClick(vlJanela->edtCodigoVolume, Qt::Key_Return);
+        Digitar(vlJanela->edtCodigoVolume, codigo);
         QTRY_VERIFY(vlJanela->vgVolume || mensagens(QStringLiteral("Erro")).size() > erros);
     }
 
