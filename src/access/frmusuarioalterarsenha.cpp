@@ -62,7 +62,7 @@ void TfrmUsuarioAlterarSenha::confirmar()
         const QString prefixo = QLatin1Char('[') + NomeClasse() + QStringLiteral("] ");
         const QString texto = QStringLiteral("A Nova Senha não pode ser igual a senha padrão '");
         LogError(prefixo + texto + QStringLiteral("***'"));
-        throw ErroVexo::DaClasse(NomeClasse(), texto + padrao + QLatin1Char('\''));
+        LancarRegistrado(ErroVexo::DaClasse(NomeClasse(), texto + padrao + QLatin1Char('\'')));
     }
     if (nova != edtConfirmarNovaSenha->text())
         GerarErro(QStringLiteral("Confirmação da nova senha não confere!"));

@@ -8,7 +8,7 @@ void TParametro::naoEncontrado(const QString &nome)
 {
     const QString mensagem = QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(nome);
     LogError(QStringLiteral("[TParametro] ") + mensagem);
-    throw ErroVexo(mensagem);
+    LancarRegistrado(ErroVexo(mensagem));
 }
 
 QString TParametro::PegarParametro(const QString &pNome)

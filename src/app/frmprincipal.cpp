@@ -5,12 +5,10 @@
 #include "boxes/frmcaixacadastrar.h"
 #include "boxes/frmcaixaretorno.h"
 #include "boxes/frmrelatorioetiquetacaixa.h"
-#include "log/errovexo.h"
 #include "loads/frmcargacadastrar.h"
 #include "loads/frmcargaconferir.h"
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
-#include "log/loggersingleton.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmsaidaintegrarerp.h"
@@ -92,14 +90,9 @@ void TfrmPrincipal::montarMenu()
     });
 
     QMenu *configurar = menuBar()->addMenu(QStringLiteral("Confi&gurar"));
+    // A refusal here is in the log at error level, as every error the boundary shows.
     AdicionarEntrada(configurar, QStringLiteral("&Estação"), [this] {
-        // A refusal here is also written to the log at error level.
-        try {
-            AbrirJanela<TfrmConfigurarEstacao>(QStringLiteral("TfrmConfigurarEstacao"), true);
-        } catch (const std::exception &erro) {
-            const auto *vexo = dynamic_cast<const ErroVexo *>(&erro);
-            LogErrorAndRaise(vexo ? vexo->Mensagem() : QString::fromLocal8Bit(erro.what()));
-        }
+        AbrirJanela<TfrmConfigurarEstacao>(QStringLiteral("TfrmConfigurarEstacao"), true);
     });
 
     QMenu *sair = menuBar()->addMenu(QStringLiteral("&Sair"));

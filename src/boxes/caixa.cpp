@@ -11,7 +11,7 @@ namespace {
 void registrarERelancar(const QString &textoLog, const QString &mensagem)
 {
     LogError(textoLog);
-    throw ErroVexo(mensagem);
+    LancarRegistrado(ErroVexo(mensagem));
 }
 
 bool existe(qint64 codigo)

@@ -12,7 +12,7 @@ std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
     const RowSet l = dmPrincipal->Abrir(consulta);
     if (l.Vazio()) {
         LogError(QStringLiteral("[TCaixaTipo] Código do Tipo de Caixa não encontrado!"));
-        throw ErroVexo(QStringLiteral("Código do Tipo de Caixa não encontrado!"));
+        LancarRegistrado(ErroVexo(QStringLiteral("Código do Tipo de Caixa não encontrado!")));
     }
     auto tipo = std::make_unique<TCaixaTipo>();
     tipo->Codigo = int(l.Inteiro(0, QStringLiteral("cdCaixaTipo")));

@@ -1,5 +1,6 @@
 #include "boxes/frmcaixacadastrarcodigos.h"
 
+#include "ui/codigodocampo.h"
 #include "ui/converteredit.h"
 
 #include <QGridLayout>
@@ -59,17 +60,9 @@ TfrmCaixaCadastrarCodigos::~TfrmCaixaCadastrarCodigos() = default;
 
 qint64 TfrmCaixaCadastrarCodigos::lerCodigo(QLineEdit *campo)
 {
+    // Blank: 0; only digits reach the field, so what is no whole number is too long for a code.
     const QString texto = campo->text().trimmed();
-    if (texto.isEmpty())
-        return 0;
-    bool numero = false;
-    const qint64 codigo = texto.toLongLong(&numero);
-    // Only digits reach the field: what does not convert is too long for a code.
-    if (!numero) {
-        campo->setFocus();
-        GerarErro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    }
-    return codigo;
+    return CodigoDoCampo(campo, texto, QStringLiteral("'%1' não é um valor inteiro válido").arg(texto)).value_or(0);
 }
 
 void TfrmCaixaCadastrarCodigos::confirmar()

@@ -4,6 +4,7 @@
 #include "boxes/labels/etiquetacaixaseparacao.h"
 #include "boxes/labels/impressora.h"
 #include "boxes/labels/previewetiqueta.h"
+#include "ui/codigodocampo.h"
 #include "ui/converteredit.h"
 #include "ui/lacoprogresso.h"
 #include "ui/servicomensagemjanela.h"
@@ -103,16 +104,9 @@ void TfrmRelatorioEtiquetaCaixa::mostrarPrevia()
 
 qint64 TfrmRelatorioEtiquetaCaixa::lerCodigo(QLineEdit *campo)
 {
+    // Blank: 0; only digits reach the field, so what is no whole number is too long for a code.
     const QString texto = campo->text().trimmed();
-    if (texto.isEmpty())
-        return 0;
-    bool numero = false;
-    const qint64 codigo = texto.toLongLong(&numero);
-    if (!numero || codigo < 0) {
-        campo->setFocus();
-        GerarErro(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    }
-    return codigo;
+    return CodigoDoCampo(campo, texto, QStringLiteral("'%1' não é um valor inteiro válido").arg(texto)).value_or(0);
 }
 
 void TfrmRelatorioEtiquetaCaixa::Imprimir()

@@ -164,9 +164,9 @@ void TdmPrincipal::falhar(const QString &comando, const QSqlError &erro, bool pr
         // The driver's words mean little to an operator: the log keeps them, the user reads ours.
         LogError(QStringLiteral("Conexão perdida com o Banco de Dados (%1): %2").arg(comando, ErroBanco::MensagemDe(erro)));
         vlReconectar = true;
-        throw ErroBanco(QSqlError(erro.driverText(), MensagemSemConexao, QSqlError::ConnectionError,
-                                  erro.nativeErrorCode()),
-                        false);
+        LancarRegistrado(ErroBanco(QSqlError(erro.driverText(), MensagemSemConexao, QSqlError::ConnectionError,
+                                             erro.nativeErrorCode()),
+                                   false));
     }
     const QString registro = QStringLiteral("Falha no comando %1 [%2]: %3")
                                  .arg(comando, erro.nativeErrorCode(), ErroBanco::MensagemDe(erro));
@@ -174,7 +174,7 @@ void TdmPrincipal::falhar(const QString &comando, const QSqlError &erro, bool pr
         LogWarn(registro);
     else
         LogError(registro);
-    throw ErroBanco(erro, conflito, vlDialeto ? vlDialeto->CausaDaFalha(erro) : QString());
+    LancarRegistrado(ErroBanco(erro, conflito, vlDialeto ? vlDialeto->CausaDaFalha(erro) : QString()));
 }
 
 void TdmPrincipal::reconectarSePreciso()
@@ -209,9 +209,9 @@ void TdmPrincipal::reconectarSePreciso()
         principal.close();
         LogError(QStringLiteral("Reconexão com o Banco de Dados: %1").arg(erro.Mensagem()));
         const auto *banco = dynamic_cast<const ErroBanco *>(&erro);
-        throw ErroBanco(QSqlError(banco ? banco->Erro().driverText() : erro.Mensagem(), MensagemSemConexao,
-                                  QSqlError::ConnectionError, banco ? banco->CodigoNativo() : QString()),
-                        false);
+        LancarRegistrado(ErroBanco(QSqlError(banco ? banco->Erro().driverText() : erro.Mensagem(), MensagemSemConexao,
+                                             QSqlError::ConnectionError, banco ? banco->CodigoNativo() : QString()),
+                                   false));
     }
     vlReconectar = false;
     LogInfo(QStringLiteral("Conexão com o Banco de Dados restabelecida."));

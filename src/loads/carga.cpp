@@ -248,14 +248,15 @@ RowSet TCarga::FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const
 void TCarga::recusar(const QString &texto)
 {
     RegistrarErro(QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-    throw ErroVexo(texto);
+    LancarRegistrado(ErroVexo(texto));
 }
 
 void TCarga::recusarTransporte(const QString &titulo, const QString &detalhe, const QString &registro, int contextoAjuda)
 {
     RegistrarErro(titulo + QLatin1Char(' ') + detalhe);
-    throw ErroVexo(titulo + QLatin1Char('\r') + detalhe + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
-                   contextoAjuda);
+    LancarRegistrado(ErroVexo(titulo + QLatin1Char('\r') + detalhe
+                                  + QStringLiteral(" Selecione %1 para continuar o cadastro.").arg(registro),
+                              contextoAjuda));
 }
 
 void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao)
@@ -274,16 +275,16 @@ void TCarga::validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodig
         return registro;
     };
     auto rota = validar([&] { return TRota::PegarRota(pCodigoRota); },
-                        [](const TRota &r) { return r.Status.Codigo == TRotaStatus::Inativa; }, 1,
+                        [](const TRota &r) { return r.Status.Codigo == TRotaStatus::Inativa; }, ContextoRota,
                         QStringLiteral("Rota não encontrada!"), QStringLiteral("A Rota selecionada não existe ou foi excluída."),
                         QStringLiteral("Rota inválida!"), QStringLiteral("A Rota selecionada foi inativada."), QStringLiteral("outra Rota"));
     auto motorista = validar([&] { return TMotorista::PegarMotorista(pCodigoMotorista); },
-                             [](const TMotorista &m) { return m.Status.Codigo == TMotoristaStatus::Inativo; }, 2,
+                             [](const TMotorista &m) { return m.Status.Codigo == TMotoristaStatus::Inativo; }, ContextoMotorista,
                              QStringLiteral("Motorista não encontrado!"),
                              QStringLiteral("O Motorista selecionado não existe ou foi excluído."), QStringLiteral("Motorista inválido!"),
                              QStringLiteral("O Motorista selecionado foi inativado."), QStringLiteral("outro Motorista"));
     auto caminhao = validar([&] { return TCaminhao::PegarCaminhao(pCodigoCaminhao); },
-                            [](const TCaminhao &c) { return c.Status.Codigo == TCaminhaoStatus::Inativo; }, 3,
+                            [](const TCaminhao &c) { return c.Status.Codigo == TCaminhaoStatus::Inativo; }, ContextoCaminhao,
                             QStringLiteral("Caminhão não encontrado!"),
                             QStringLiteral("O Caminhão selecionado não existe ou foi excluído."), QStringLiteral("Caminhão inválido!"),
                             QStringLiteral("O Caminhão selecionado foi inativado."), QStringLiteral("outro Caminhão"));
@@ -409,6 +410,7 @@ void TCarga::Excluir(int pCodigo, THistorico &pHistorico)
         RegistrarInfoFmt(QStringLiteral("Carga %d excluída com sucesso."), pCodigo);
     } catch (const ErroVexo &erro) {
         RegistrarErro(erro.Mensagem());
+        erro.MarcarRegistrado();
         throw;
     }
 }
@@ -538,7 +540,7 @@ void TCarga::RegistrarEntrega(const RowSet &pClientes, THistorico &pHistorico)
         unidade.Confirmar();
     } catch (const ErroVexo &erro) {
         RegistrarErro(erro.Mensagem());
-        throw ErroVexo::DaClasse(NomeClasse(), erro.Mensagem());
+        LancarRegistrado(ErroVexo::DaClasse(NomeClasse(), erro.Mensagem()));
     }
     RegistrarInfoFmt(QStringLiteral("Entrega da Carga %d registrada com sucesso."), Codigo);
 }

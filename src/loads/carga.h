@@ -23,6 +23,10 @@ class TCarga : public TPadrao<TCarga>
 public:
     // Audit function of load changes.
     static constexpr int FuncaoHistorico = 29;
+    // The help contexts of the refusals of Salvar: the field the refusal is about.
+    static constexpr int ContextoRota = 1;
+    static constexpr int ContextoMotorista = 2;
+    static constexpr int ContextoCaminhao = 3;
 
     TCarga();
     ~TCarga();
@@ -77,7 +81,8 @@ public:
     // ticked types and sectors when any are ticked; each with its measured volumes.
     RowSet FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const RowSet &pClientes);
 
-    // Checks route, driver and truck (help context 1, 2 or 3 names the field), then stores the
+    // Checks route, driver and truck (the help context, ContextoRota, ContextoMotorista or
+    // ContextoCaminhao, names the field), then stores the
     // load, its ticked types, sectors and customers (column Ativo = 1 and the table's key) and
     // takes its ticked orders, in one transaction. On return Codigo and Status hold the load's.
     void Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const RowSet &pTipos, const RowSet &pSetores,

@@ -2,7 +2,7 @@
 
 #include "access/historico.h"
 #include "loads/carga.h"
-#include "loads/frmcargapesquisar.h"
+#include "loads/frmcargaseletor.h"
 #include "log/errovexo.h"
 #include "outbound/saidatipo.h"
 #include "stock/enderecosetor.h"
@@ -12,6 +12,7 @@
 #include "transport/rota.h"
 #include "transport/transportadora.h"
 #include "ui/camporotulado.h"
+#include "ui/codigodocampo.h"
 #include "ui/converteredit.h"
 #include "ui/exportarplanilha.h"
 #include "ui/gradelista.h"
@@ -32,6 +33,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -156,10 +158,10 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
         b->setFixedWidth(30);
         return b;
     };
-    edtCodigoCarga = campo(QStringLiteral("edtCodigoCarga"));
+    vlSeletor = new TfrmCargaSeletor(*this, [this](int codigo) { AbrirCarga(codigo); }, [this] { Limpar(); });
+    edtCodigoCarga = vlSeletor->edtCodigoCarga;
     edtCodigoCarga->setMaximumWidth(90);
-    InstalarFiltroNumerico(edtCodigoCarga);
-    btnPesquisarCarga = botao(QStringLiteral("btnPesquisarCarga"));
+    btnPesquisarCarga = vlSeletor->btnPesquisarCarga;
     edtStatusCarga = campo(QStringLiteral("edtStatusCarga"), true);
     edtDataExpedicao = campo(QStringLiteral("edtDataExpedicao"), true);
     edtDataExpedicao->setInputMask(QStringLiteral("99/99/99;_"));
@@ -317,12 +319,6 @@ TfrmCargaCadastrar::TfrmCargaCadastrar(const TContextoJanela &contexto) : TfrmPa
     OcuparAreaDeTrabalho();
 
     // Events.
-    Conectar(edtCodigoCarga, &QLineEdit::textChanged, [this] {
-        if (!vlPreenchendo && edtCodigoCarga->isEnabled())
-            Limpar();
-    });
-    AoSairDoCampo(edtCodigoCarga, [this] { AbrirCarga(edtCodigoCarga->text()); });
-    Conectar(btnPesquisarCarga, &QPushButton::clicked, &TfrmCargaCadastrar::btnPesquisarCargaClick);
     Conectar(edtCodigoRota, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
             descartarRota();
@@ -382,8 +378,7 @@ QList<QWidget *> TfrmCargaCadastrar::camposVisualizacao() const
 void TfrmCargaCadastrar::DesabilitarCampos()
 {
     TfrmPadrao::DesabilitarCampos();
-    edtCodigoCarga->setEnabled(true);
-    btnPesquisarCarga->setEnabled(true);
+    vlSeletor->Habilitar(true);
     for (QWidget *w : camposEdicao() + camposVisualizacao())
         w->setEnabled(false);
     for (QLabel *r : vlRotulosEdicao + vlRotulosVisualizacao)
@@ -396,8 +391,7 @@ void TfrmCargaCadastrar::DesabilitarCampos()
 void TfrmCargaCadastrar::HabilitarCampos()
 {
     TfrmPadrao::HabilitarCampos();
-    edtCodigoCarga->setEnabled(false);
-    btnPesquisarCarga->setEnabled(false);
+    vlSeletor->Habilitar(false);
     for (QWidget *w : camposVisualizacao())
         w->setEnabled(true);
     for (QLabel *r : vlRotulosVisualizacao)
@@ -433,17 +427,17 @@ void TfrmCargaCadastrar::HabilitarCampos()
 
 void TfrmCargaCadastrar::Limpar()
 {
-    vlPreenchendo = true;
-    if (!edtCodigoCarga->isEnabled())
-        edtCodigoCarga->clear();
-    edtStatusCarga->clear();
-    edtDataExpedicao->clear();
-    edtCodigoRota->clear();
-    edtNomeRota->clear();
-    cbbTransportadora->clear();
-    cbbMotorista->clear();
-    cbbCaminhao->clear();
-    vlPreenchendo = false;
+    vlSeletor->Largar();
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtStatusCarga->clear();
+        edtDataExpedicao->clear();
+        edtCodigoRota->clear();
+        edtNomeRota->clear();
+        cbbTransportadora->clear();
+        cbbMotorista->clear();
+        cbbCaminhao->clear();
+    }
     descartarRota();
     cdsTransportadoras = RowSet();
     cdsMotoristas = RowSet();
@@ -488,9 +482,7 @@ void TfrmCargaCadastrar::Novo()
 {
     TfrmPadrao::Novo();
     // The code of the load shown before (a load just saved) is not the new one's.
-    vlPreenchendo = true;
-    edtCodigoCarga->clear();
-    vlPreenchendo = false;
+    vlSeletor->Mostrar(0);
     vgCarga = std::make_unique<TCarga>();
     edtStatusCarga->setText(QStringLiteral("Cadastrando"));
     HabilitarCampos();
@@ -499,18 +491,9 @@ void TfrmCargaCadastrar::Novo()
 
 // --- Opening a load -----------------------------------------------------------------------
 
-void TfrmCargaCadastrar::AbrirCarga(const QString &codigo)
+void TfrmCargaCadastrar::AbrirCarga(int cdCarga)
 {
-    const QString texto = codigo.trimmed();
-    if (texto.isEmpty())
-        return;
     Limpar();
-    bool numero = false;
-    const int cdCarga = texto.toInt(&numero);
-    if (!numero) {
-        edtCodigoCarga->setFocus();
-        GerarErro(QStringLiteral("Código da Carga inválido!"));
-    }
     {
         TAguarde aguarde(*this);
         vgCarga = TCarga::PegarCarga(cdCarga);
@@ -522,17 +505,18 @@ void TfrmCargaCadastrar::AbrirCarga(const QString &codigo)
 void TfrmCargaCadastrar::mostrarCarga()
 {
     TCarga &carga = *vgCarga;
-    vlPreenchendo = true;
-    edtCodigoCarga->setText(QString::number(carga.Codigo));
-    edtStatusCarga->setText(carga.Status.Nome);
-    edtCodigoRota->setText(QString::number(carga.CodigoRota()));
-    if (carga.DataExpedicao.isValid())
-        edtDataExpedicao->setText(carga.DataExpedicao.toString(FormatoData));
-    if (carga.DataInicial.isValid())
-        edtDataInicial->setText(carga.DataInicial.toString(FormatoData));
-    if (carga.DataFinal.isValid())
-        edtDataFinal->setText(carga.DataFinal.toString(FormatoData));
-    vlPreenchendo = false;
+    vlSeletor->Mostrar(carga.Codigo);
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtStatusCarga->setText(carga.Status.Nome);
+        edtCodigoRota->setText(QString::number(carga.CodigoRota()));
+        if (carga.DataExpedicao.isValid())
+            edtDataExpedicao->setText(carga.DataExpedicao.toString(FormatoData));
+        if (carga.DataInicial.isValid())
+            edtDataInicial->setText(carga.DataInicial.toString(FormatoData));
+        if (carga.DataFinal.isValid())
+            edtDataFinal->setText(carga.DataFinal.toString(FormatoData));
+    }
     vgRota = TRota::PegarRota(carga.CodigoRota());
     edtNomeRota->setText(vgRota->Nome);
 
@@ -561,11 +545,10 @@ void TfrmCargaCadastrar::mostrarCarga()
     carregarTransportadoras(motorista->CodigoTransportadora());
     if (ItemDoCodigo(cbbTransportadora, motorista->CodigoTransportadora()) < 0 && motorista->Transportadora()) {
         // The carrier of the load's driver, made inactive since: still the load's.
-        vlPreenchendo = true;
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
         cbbTransportadora->addItem(motorista->Transportadora()->Nome,
                                    QVariant::fromValue(qint64(motorista->CodigoTransportadora())));
         cbbTransportadora->setCurrentIndex(cbbTransportadora->count() - 1);
-        vlPreenchendo = false;
     }
     carregarMotoristasECaminhoes(carga.CodigoMotorista(), carga.CodigoCaminhao());
     garantirTransporteDaCarga();
@@ -581,7 +564,7 @@ void TfrmCargaCadastrar::garantirTransporteDaCarga()
     // A driver or truck made inactive since the load was saved is still the load's: it is
     // shown, and saving refuses it until another is chosen.
     TCarga &carga = *vgCarga;
-    vlPreenchendo = true;
+    const QScopedValueRollback preenchendo(vlPreenchendo, true);
     if (ItemDoCodigo(cbbMotorista, carga.CodigoMotorista()) < 0 && carga.CodigoMotorista() > 0) {
         const TMotorista *motorista = carga.Motorista();
         const int linha = cdsMotoristas.AdicionarLinha();
@@ -604,22 +587,17 @@ void TfrmCargaCadastrar::garantirTransporteDaCarga()
                              QVariant::fromValue(qint64(caminhao->Codigo)));
     }
     EscolherCodigo(cbbCaminhao, carga.CodigoCaminhao());
-    vlPreenchendo = false;
 }
 
 // --- Route, carrier, driver and truck ------------------------------------------------------
 
 void TfrmCargaCadastrar::SelecionarRota(const QString &codigo)
 {
-    const QString texto = codigo.trimmed();
-    if (texto.isEmpty())
+    const QString naoEncontrado = QStringLiteral("Código da Rota não encontrado!");
+    const std::optional<qint64> lido = CodigoDoCampo(edtCodigoRota, codigo, naoEncontrado, std::numeric_limits<int>::max());
+    if (!lido)
         return;
-    bool numero = false;
-    const int cdRota = texto.toInt(&numero);
-    if (!numero) {
-        edtCodigoRota->setFocus();
-        GerarErro(QStringLiteral("Código da Rota não encontrado!"));
-    }
+    const int cdRota = int(*lido);
     if (vgCarga && vgCarga->Codigo != 0 && vgCarga->CodigoRota() == cdRota) {
         // The load's own route typed again: the route and its customers as the load has them.
         if (!vgRota) {
@@ -637,12 +615,13 @@ void TfrmCargaCadastrar::SelecionarRota(const QString &codigo)
         rota = TRota::PegarRota(cdRota);
     } catch (const ErroVexo &) {
         edtCodigoRota->setFocus();
-        GerarErro(QStringLiteral("Código da Rota não encontrado!"));
+        GerarErro(naoEncontrado);
     }
-    vlPreenchendo = true;
-    edtCodigoRota->setText(QString::number(rota->Codigo));
-    edtNomeRota->setText(rota->Nome);
-    vlPreenchendo = false;
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCodigoRota->setText(QString::number(rota->Codigo));
+        edtNomeRota->setText(rota->Nome);
+    }
     // The route's default driver leads to its carrier.
     int cdTransportadora = 0;
     if (rota->CodigoMotorista() > 0) {
@@ -812,16 +791,9 @@ void TfrmCargaCadastrar::carregarSaidas(bool manterMarcas)
 void TfrmCargaCadastrar::Pesquisar()
 {
     if (btnPesquisarCarga->isEnabled())
-        btnPesquisarCargaClick();
+        vlSeletor->Pesquisar();
     else if (btnPesquisarRota->isEnabled())
         btnPesquisarRotaClick();
-}
-
-void TfrmCargaCadastrar::btnPesquisarCargaClick()
-{
-    TfrmCargaPesquisar pesquisa(this);
-    if (pesquisa.exec() == QDialog::Accepted)
-        AbrirCarga(pesquisa.ValorSelecionado(QStringLiteral("cdCarga")).toString());
 }
 
 void TfrmCargaCadastrar::btnPesquisarRotaClick()
@@ -877,9 +849,7 @@ void TfrmCargaCadastrar::SalvarRegistro()
         recarregarAposRecusa(erro.ContextoAjuda());
         throw;
     }
-    vlPreenchendo = true;
-    edtCodigoCarga->setText(QString::number(vgCarga->Codigo));
-    vlPreenchendo = false;
+    vlSeletor->Mostrar(vgCarga->Codigo);
     edtStatusCarga->setText(vgCarga->Status.Nome);
 }
 
@@ -891,16 +861,16 @@ void TfrmCargaCadastrar::recarregarAposRecusa(int contextoAjuda)
         const int motorista = int(CodigoEscolhido(cbbMotorista));
         const int caminhao = int(CodigoEscolhido(cbbCaminhao));
         switch (contextoAjuda) {
-        case 1:
+        case TCarga::ContextoRota:
             edtCodigoRota->setFocus();
             return;
-        case 2:
-        case 3:
+        case TCarga::ContextoMotorista:
+        case TCarga::ContextoCaminhao:
             // The driver or truck was made inactive or removed meanwhile: the lists as they are now.
             carregarTransportadoras(transportadora);
             carregarMotoristasECaminhoes(motorista, caminhao);
             caminhaoEscolhido();
-            (contextoAjuda == 2 ? static_cast<QWidget *>(cbbMotorista) : cbbCaminhao)->setFocus();
+            (contextoAjuda == TCarga::ContextoMotorista ? static_cast<QWidget *>(cbbMotorista) : cbbCaminhao)->setFocus();
             return;
         default:
             break;
@@ -910,7 +880,7 @@ void TfrmCargaCadastrar::recarregarAposRecusa(int contextoAjuda)
         if (vgCarga->Codigo != 0) {
             vgCarga->AtualizarStatus();
             if (TCargaStatus::Fechada(vgCarga->Status.Codigo)) {
-                const QString codigo = QString::number(vgCarga->Codigo);
+                const int codigo = vgCarga->Codigo;
                 DesabilitarCampos();
                 AbrirCarga(codigo);
                 return;

@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class TCarga;
+class TfrmCargaSeletor;
 class TGradeLista;
 class TProxyRowSet;
 class TRota;
@@ -88,8 +89,8 @@ public:
 
     void Novo() override;
     void Pesquisar() override;
-    // Opens the load the code names (blank: nothing).
-    void AbrirCarga(const QString &codigo);
+    // Opens the load of the code, as the load picker does with the code typed or chosen.
+    void AbrirCarga(int cdCarga);
     // Chooses the route the code names for the load (blank: nothing).
     void SelecionarRota(const QString &codigo);
     void Filtrar();
@@ -124,7 +125,6 @@ private:
     void caminhaoEscolhido();
     void atualizarTotais();
     void descartarRota();
-    void btnPesquisarCargaClick();
     void btnPesquisarRotaClick();
     // The two dates checked, swapped when the last is before the first.
     void lerDatas(QDate &inicial, QDate &final);
@@ -136,7 +136,9 @@ private:
     QList<QWidget *> camposEdicao() const;
     QList<QWidget *> camposVisualizacao() const;
 
+    TfrmCargaSeletor *vlSeletor;
     TOcupacaoCaminhao vlOcupacao;
+    // While the window fills its fields: their change signals are none of the user's.
     bool vlPreenchendo = false;
     QList<QLabel *> vlRotulosEdicao;
     QList<QLabel *> vlRotulosVisualizacao;

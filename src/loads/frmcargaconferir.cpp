@@ -1,9 +1,10 @@
 #include "loads/frmcargaconferir.h"
 
 #include "loads/carga.h"
-#include "loads/frmcargapesquisar.h"
+#include "loads/frmcargaseletor.h"
 #include "log/errovexo.h"
 #include "ui/camporotulado.h"
+#include "ui/codigodocampo.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -88,12 +90,10 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
     paleta.setColor(QPalette::WindowText, conferencia ? QColor(0, 128, 0) : QColor(Qt::red));
     lblModo->setPalette(paleta);
 
-    edtCodigoCarga = campo(QStringLiteral("edtCodigoCarga"));
+    vlSeletor = new TfrmCargaSeletor(*this, [this](int codigo) { AbrirCarga(codigo); }, [this] { Limpar(); });
+    edtCodigoCarga = vlSeletor->edtCodigoCarga;
     edtCodigoCarga->setMaximumWidth(100);
-    InstalarFiltroNumerico(edtCodigoCarga);
-    btnPesquisarCarga = new QPushButton(QStringLiteral("..."), this);
-    btnPesquisarCarga->setObjectName(QStringLiteral("btnPesquisarCarga"));
-    btnPesquisarCarga->setFixedWidth(30);
+    btnPesquisarCarga = vlSeletor->btnPesquisarCarga;
     edtCodigo = campo(QStringLiteral("edtCodigo"));
     edtCodigo->setMaximumWidth(110);
     InstalarFiltroNumerico(edtCodigo);
@@ -164,12 +164,6 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
 
     // Enter in the count takes it, as "Inserir" does.
     DefinirBotaoPadrao(edtQtdVolumes, btnInserir);
-    Conectar(edtCodigoCarga, &QLineEdit::textChanged, [this] {
-        if (!vlPreenchendo && edtCodigoCarga->isEnabled())
-            Limpar();
-    });
-    AoSairDoCampo(edtCodigoCarga, [this] { AbrirCarga(edtCodigoCarga->text()); });
-    Conectar(btnPesquisarCarga, &QPushButton::clicked, &TfrmCargaConferir::Pesquisar);
     Conectar(edtCodigo, &QLineEdit::textChanged, [this] {
         if (vlPreenchendo)
             return;
@@ -182,9 +176,8 @@ TfrmCargaConferir::TfrmCargaConferir(const TContextoJanela &contexto, TTipoOpera
         if (codigo.isEmpty())
             return;
         const int linha = linhaDoCodigo(codigo);
-        vlPreenchendo = true;
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
         edtCliente->setText(grdConferencia->Modelo()->Valor(linha, QStringLiteral("nmCliente")).toString());
-        vlPreenchendo = false;
     });
     Conectar(btnInserir, &QPushButton::clicked, &TfrmCargaConferir::Inserir);
 }
@@ -231,8 +224,7 @@ QString TfrmCargaConferir::mensagemForaDaCarga() const
 void TfrmCargaConferir::DesabilitarCampos()
 {
     TfrmPadrao::DesabilitarCampos();
-    edtCodigoCarga->setEnabled(true);
-    btnPesquisarCarga->setEnabled(true);
+    vlSeletor->Habilitar(true);
     for (QWidget *w : QList<QWidget *>{edtCodigo, edtCliente, edtQtdVolumes, btnInserir, grdConferencia})
         w->setEnabled(false);
     DefinirAtalhos({aPesquisar});
@@ -257,8 +249,7 @@ void TfrmCargaConferir::HabilitarCampos()
         GerarErro(recusa);
     }
     TfrmPadrao::HabilitarCampos();
-    edtCodigoCarga->setEnabled(false);
-    btnPesquisarCarga->setEnabled(false);
+    vlSeletor->Habilitar(false);
     for (QWidget *w : QList<QWidget *>{edtCodigo, edtCliente, edtQtdVolumes, btnInserir, grdConferencia})
         w->setEnabled(true);
     edtCodigo->setFocus();
@@ -267,13 +258,13 @@ void TfrmCargaConferir::HabilitarCampos()
 
 void TfrmCargaConferir::Limpar()
 {
-    vlPreenchendo = true;
-    if (!edtCodigoCarga->isEnabled())
-        edtCodigoCarga->clear();
-    edtCodigo->clear();
-    edtCliente->clear();
-    edtQtdVolumes->clear();
-    vlPreenchendo = false;
+    vlSeletor->Largar();
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCodigo->clear();
+        edtCliente->clear();
+        edtQtdVolumes->clear();
+    }
     grdConferencia->Carregar(LinhasDaGrade(RowSet(), vlPorSaida ? ColunasSaidas : ColunasClientes));
     LiberarObjetos();
 }
@@ -288,31 +279,16 @@ void TfrmCargaConferir::LiberarObjetos()
 
 void TfrmCargaConferir::Pesquisar()
 {
-    if (!btnPesquisarCarga->isEnabled())
-        return;
-    TfrmCargaPesquisar pesquisa(this);
-    if (pesquisa.exec() == QDialog::Accepted)
-        AbrirCarga(pesquisa.ValorSelecionado(QStringLiteral("cdCarga")).toString());
+    vlSeletor->Pesquisar();
 }
 
-void TfrmCargaConferir::AbrirCarga(const QString &codigo)
+void TfrmCargaConferir::AbrirCarga(int cdCarga)
 {
-    const QString texto = codigo.trimmed();
-    if (texto.isEmpty())
-        return;
     Limpar();
-    bool numero = false;
-    const int cdCarga = texto.toInt(&numero);
-    if (!numero) {
-        edtCodigoCarga->setFocus();
-        GerarErro(QStringLiteral("Código da Carga inválido!"));
-    }
     {
         TAguarde aguarde(*this);
         vgCarga = TCarga::PegarCarga(cdCarga);
-        vlPreenchendo = true;
-        edtCodigoCarga->setText(QString::number(vgCarga->Codigo));
-        vlPreenchendo = false;
+        vlSeletor->Mostrar(vgCarga->Codigo);
         carregarLista(false);
     }
     HabilitarCampos();
@@ -337,7 +313,8 @@ void TfrmCargaConferir::carregarLista(bool manterContagens)
 
 int TfrmCargaConferir::linhaDoCodigo(const QString &codigo)
 {
-    const int linha = grdConferencia->Modelo()->Localizar(chave(), codigo.toLongLong());
+    const std::optional<qint64> lido = CodigoDoCampo(edtCodigo, codigo, mensagemForaDaCarga());
+    const int linha = lido ? grdConferencia->Modelo()->Localizar(chave(), *lido) : -1;
     if (linha < 0) {
         edtCodigo->setFocus();
         GerarErro(mensagemForaDaCarga());
@@ -354,9 +331,10 @@ void TfrmCargaConferir::Inserir()
     const qint64 contada = quantidade.isEmpty() ? 0 : quantidade.toLongLong();
     const int linha = linhaDoCodigo(codigo);
     RowSetModel *modelo = grdConferencia->Modelo();
-    vlPreenchendo = true;
-    edtCliente->setText(modelo->Valor(linha, QStringLiteral("nmCliente")).toString());
-    vlPreenchendo = false;
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCliente->setText(modelo->Valor(linha, QStringLiteral("nmCliente")).toString());
+    }
     modelo->AlterarRowSet().DefinirValor(linha, QtConferida, contada);
     modelo->LinhaAlterada(linha);
     grdConferencia->Posicionar(modelo->Valor(linha, chave()));

@@ -12,6 +12,7 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class TCarga;
+class TfrmCargaSeletor;
 class TGradeLista;
 class TProxyRowSet;
 
@@ -65,8 +66,8 @@ public:
     bool PorSaida() const { return vlPorSaida; }
 
     void Pesquisar() override;
-    // Opens the load the code names (blank: nothing).
-    void AbrirCarga(const QString &codigo);
+    // Opens the load of the code, as the load picker does with the code typed or chosen.
+    void AbrirCarga(int cdCarga);
     // The count typed for the code typed, as "Inserir" takes it.
     void Inserir();
 
@@ -87,7 +88,9 @@ private:
     QString chave() const;
     QString mensagemForaDaCarga() const;
 
+    TfrmCargaSeletor *vlSeletor;
     TTipoOperacao vlModo;
     bool vlPorSaida = false;
+    // While the window fills its fields: their change signals are none of the user's.
     bool vlPreenchendo = false;
 };

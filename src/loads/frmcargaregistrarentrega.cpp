@@ -1,10 +1,11 @@
 #include "loads/frmcargaregistrarentrega.h"
 
 #include "loads/carga.h"
-#include "loads/frmcargapesquisar.h"
+#include "loads/frmcargaseletor.h"
 #include "loads/reciboentrega.h"
 #include "log/errovexo.h"
 #include "ui/camporotulado.h"
+#include "ui/codigodocampo.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -80,12 +82,10 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
         }
         return edit;
     };
-    edtCodigoCarga = campo(QStringLiteral("edtCodigoCarga"));
+    vlSeletor = new TfrmCargaSeletor(*this, [this](int codigo) { AbrirCarga(codigo); }, [this] { Limpar(); });
+    edtCodigoCarga = vlSeletor->edtCodigoCarga;
     edtCodigoCarga->setFixedWidth(90);
-    InstalarFiltroNumerico(edtCodigoCarga);
-    btnPesquisarCarga = new QPushButton(QStringLiteral("..."), this);
-    btnPesquisarCarga->setObjectName(QStringLiteral("btnPesquisarCarga"));
-    btnPesquisarCarga->setFixedWidth(30);
+    btnPesquisarCarga = vlSeletor->btnPesquisarCarga;
     // Wide enough for a whole receipt code.
     edtCodigo = campo(QStringLiteral("edtCodigo"));
     edtCodigo->setFixedWidth(170);
@@ -159,17 +159,9 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
     // Manual mode: Enter after the time records the moment, as "Inserir" does. In automatic
     // mode Enter in the code field takes the receipt (TeclaPrevia).
     DefinirBotaoPadrao(edtHora, btnInserir);
-    Conectar(edtCodigoCarga, &QLineEdit::textChanged, [this] {
-        if (!vlPreenchendo && edtCodigoCarga->isEnabled())
-            Limpar();
-    });
     // A load still held is the one the field names (a change of the field releases it): the
     // load just delivered is not opened again.
-    AoSairDoCampo(edtCodigoCarga, [this] {
-        if (!vgCarga)
-            AbrirCarga(edtCodigoCarga->text());
-    });
-    Conectar(btnPesquisarCarga, &QPushButton::clicked, &TfrmCargaRegistrarEntrega::Pesquisar);
+    vlSeletor->lerAoSair = [this] { return !vgCarga; };
     Conectar(edtCodigo, &QLineEdit::textChanged, [this] {
         if (!vlPreenchendo)
             limparCliente();
@@ -182,7 +174,7 @@ TfrmCargaRegistrarEntrega::TfrmCargaRegistrarEntrega(const TContextoJanela &cont
         if (vlTipoRegistro == TTipoRegistro::trAutomatico)
             lerRecibo(codigo);
         else
-            mostrarCliente(linhaDoCliente(codigo.toLongLong()));
+            mostrarCliente(linhaDoClienteDigitado(codigo));
     });
     Conectar(btnInserir, &QPushButton::clicked, &TfrmCargaRegistrarEntrega::Inserir);
 }
@@ -214,8 +206,7 @@ QList<QWidget *> TfrmCargaRegistrarEntrega::camposDoCliente() const
 void TfrmCargaRegistrarEntrega::DesabilitarCampos()
 {
     TfrmPadrao::DesabilitarCampos();
-    edtCodigoCarga->setEnabled(true);
-    btnPesquisarCarga->setEnabled(true);
+    vlSeletor->Habilitar(true);
     for (QWidget *w : QList<QWidget *>{edtCodigo, btnInserir, grdClientes} + camposDoCliente())
         w->setEnabled(false);
     // Ready for the next load: what is typed replaces the code shown.
@@ -228,8 +219,7 @@ void TfrmCargaRegistrarEntrega::HabilitarCampos()
 {
     TfrmPadrao::HabilitarCampos();
     lerTipoRegistro();
-    edtCodigoCarga->setEnabled(false);
-    btnPesquisarCarga->setEnabled(false);
+    vlSeletor->Habilitar(false);
     for (QWidget *w : QList<QWidget *>{edtCodigo, btnInserir, grdClientes})
         w->setEnabled(true);
     // In automatic mode the receipt fills them.
@@ -241,11 +231,11 @@ void TfrmCargaRegistrarEntrega::HabilitarCampos()
 
 void TfrmCargaRegistrarEntrega::Limpar()
 {
-    vlPreenchendo = true;
-    if (!edtCodigoCarga->isEnabled())
-        edtCodigoCarga->clear();
-    edtCodigo->clear();
-    vlPreenchendo = false;
+    vlSeletor->Largar();
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCodigo->clear();
+    }
     limparCliente();
     lblUltimoRegistro->clear();
     carregarGrade(RowSet());
@@ -254,11 +244,10 @@ void TfrmCargaRegistrarEntrega::Limpar()
 
 void TfrmCargaRegistrarEntrega::limparCliente()
 {
-    vlPreenchendo = true;
+    const QScopedValueRollback preenchendo(vlPreenchendo, true);
     edtCliente->clear();
     edtData->clear();
     edtHora->clear();
-    vlPreenchendo = false;
 }
 
 void TfrmCargaRegistrarEntrega::LiberarObjetos()
@@ -271,42 +260,24 @@ void TfrmCargaRegistrarEntrega::LiberarObjetos()
 
 void TfrmCargaRegistrarEntrega::Pesquisar()
 {
-    if (!btnPesquisarCarga->isEnabled())
-        return;
-    TfrmCargaPesquisar pesquisa(this);
-    if (pesquisa.exec() == QDialog::Accepted)
-        AbrirCarga(pesquisa.ValorSelecionado(QStringLiteral("cdCarga")).toString());
+    vlSeletor->Pesquisar();
 }
 
-void TfrmCargaRegistrarEntrega::AbrirCarga(const QString &codigo)
+void TfrmCargaRegistrarEntrega::AbrirCarga(int cdCarga)
 {
-    const QString texto = codigo.trimmed();
-    if (texto.isEmpty())
-        return;
     Limpar();
-    auto voltarAoCodigo = [this] {
-        edtCodigoCarga->setFocus();
-        edtCodigoCarga->selectAll();
-    };
-    bool numero = false;
-    const int cdCarga = texto.toInt(&numero);
-    if (!numero) {
-        voltarAoCodigo();
-        GerarErro(QStringLiteral("Código da Carga inválido!"));
-    }
     try {
         TAguarde aguarde(*this);
         vgCarga = TCarga::PegarCarga(cdCarga);
         if (vgCarga->Status.Codigo == TCargaStatus::EmTransito) {
-            vlPreenchendo = true;
-            edtCodigoCarga->setText(QString::number(vgCarga->Codigo));
-            vlPreenchendo = false;
+            vlSeletor->Mostrar(vgCarga->Codigo);
             carregarLista();
         }
     } catch (...) {
         // Nothing held: leaving the field opens what it names again.
         Limpar();
-        voltarAoCodigo();
+        edtCodigoCarga->setFocus();
+        edtCodigoCarga->selectAll();
         throw;
     }
     if (vgCarga->Status.Codigo != TCargaStatus::EmTransito) {
@@ -362,11 +333,18 @@ int TfrmCargaRegistrarEntrega::linhaDoCliente(qint64 cdCliente)
     return linha;
 }
 
+int TfrmCargaRegistrarEntrega::linhaDoClienteDigitado(const QString &codigo)
+{
+    // No customer has code 0: a blank code is not in the load either.
+    return linhaDoCliente(CodigoDoCampo(edtCodigo, codigo, ClienteForaDaCarga).value_or(0));
+}
+
 void TfrmCargaRegistrarEntrega::mostrarCliente(int linha)
 {
-    vlPreenchendo = true;
-    edtCliente->setText(grdClientes->Modelo()->Valor(linha, NmCliente).toString());
-    vlPreenchendo = false;
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCliente->setText(grdClientes->Modelo()->Valor(linha, NmCliente).toString());
+    }
     grdClientes->Posicionar(grdClientes->Modelo()->Valor(linha, CdCliente));
 }
 
@@ -379,7 +357,7 @@ void TfrmCargaRegistrarEntrega::Inserir()
         lerRecibo(codigo);
         return;
     }
-    const int linha = linhaDoCliente(codigo.toLongLong());
+    const int linha = linhaDoClienteDigitado(codigo);
     mostrarCliente(linha);
     QDate data;
     QTime hora;
@@ -408,10 +386,11 @@ void TfrmCargaRegistrarEntrega::lerRecibo(const QString &codigo)
         recusarRecibo(ReciboInvalido);
     const int linha = linhaDoCliente(recibo->CodigoCliente);
     mostrarCliente(linha);
-    vlPreenchendo = true;
-    edtData->setText(recibo->Momento.toString(QStringLiteral("dd/MM/yy")));
-    edtHora->setText(recibo->Momento.toString(QStringLiteral("HH:mm")));
-    vlPreenchendo = false;
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtData->setText(recibo->Momento.toString(QStringLiteral("dd/MM/yy")));
+        edtHora->setText(recibo->Momento.toString(QStringLiteral("HH:mm")));
+    }
     if (!dentroDoPeriodo(linha, recibo->Momento)) {
         const RowSet &linhas = grdClientes->Modelo()->rowSet();
         recusarRecibo(QStringLiteral("Código do Recibo fora do período permitido!\rA Data e Hora do recibo (%1) não está "
@@ -450,9 +429,10 @@ void TfrmCargaRegistrarEntrega::registrarMomento(int linha, const QDateTime &mom
                                  .arg(cliente.toString(), modelo->Valor(linha, NmCliente).toString(), textoMomento(momento));
     lblUltimoRegistro->setText(QStringLiteral("Último registro: ") + registro);
     RegistrarInformacao(registro + QLatin1Char('.'));
-    vlPreenchendo = true;
-    edtCodigo->clear();
-    vlPreenchendo = false;
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCodigo->clear();
+    }
     limparCliente();
     edtCodigo->setFocus();
 }

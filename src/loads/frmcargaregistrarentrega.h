@@ -15,6 +15,7 @@ class QPushButton;
 class QTableView;
 class RowSet;
 class TCarga;
+class TfrmCargaSeletor;
 class TGradeLista;
 class TProxyRowSet;
 
@@ -67,8 +68,9 @@ public:
     TTipoRegistro TipoRegistro() const { return vlTipoRegistro; }
 
     void Pesquisar() override;
-    // Opens the load the code names (blank: nothing); only a load in transit is entered.
-    void AbrirCarga(const QString &codigo);
+    // Opens the load of the code, as the load picker does with the code typed or chosen; only a load in
+    // transit is entered.
+    void AbrirCarga(int cdCarga);
     // Records the delivery moment of the code typed: the receipt's (automatic mode), or the
     // customer's with "Data" and "Hora" (manual mode).
     void Inserir();
@@ -93,6 +95,8 @@ private:
     void carregarGrade(RowSet linhas);
     // The row of the customer in the list; refuses a customer not in the load.
     int linhaDoCliente(qint64 cdCliente);
+    // The row of the customer whose code is typed in the code field (manual mode), refused alike.
+    int linhaDoClienteDigitado(const QString &codigo);
     void mostrarCliente(int linha);
     void lerRecibo(const QString &codigo);
     // Automatic mode: the receipt is refused, the fields it filled are cleared and its code is
@@ -103,6 +107,8 @@ private:
     void limparCliente();
     void atualizarProgresso();
 
+    TfrmCargaSeletor *vlSeletor;
     TTipoRegistro vlTipoRegistro = TTipoRegistro::trAutomatico;
+    // While the window fills its fields: their change signals are none of the user's.
     bool vlPreenchendo = false;
 };

@@ -8,6 +8,7 @@
 #include "transport/rota.h"
 #include "transport/transportadora.h"
 #include "ui/camporotulado.h"
+#include "ui/codigodocampo.h"
 #include "ui/converteredit.h"
 #include "ui/gradelista.h"
 #include "ui/listacodigos.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -201,24 +203,21 @@ void TfrmCargaRegistrarSaida::carregarMotoristasECaminhoes()
 
 void TfrmCargaRegistrarSaida::SelecionarRota(const QString &codigo)
 {
-    const QString texto = codigo.trimmed();
-    if (texto.isEmpty())
+    const QString naoEncontrado = QStringLiteral("Código da Rota não encontrado!");
+    const std::optional<qint64> cdRota = CodigoDoCampo(edtCodigoRota, codigo, naoEncontrado, std::numeric_limits<int>::max());
+    if (!cdRota)
         return;
-    bool numero = false;
-    const int cdRota = texto.toInt(&numero);
     std::unique_ptr<TRota> rota;
     try {
-        if (numero)
-            rota = TRota::PegarRota(cdRota);
+        rota = TRota::PegarRota(int(*cdRota));
     } catch (const ErroVexo &) {
-    }
-    if (!rota) {
         edtCodigoRota->setFocus();
-        GerarErro(QStringLiteral("Código da Rota não encontrado!"));
+        GerarErro(naoEncontrado);
     }
-    vlPreenchendo = true;
-    edtCodigoRota->setText(QString::number(rota->Codigo));
-    vlPreenchendo = false;
+    {
+        const QScopedValueRollback preenchendo(vlPreenchendo, true);
+        edtCodigoRota->setText(QString::number(rota->Codigo));
+    }
     edtNomeRota->setText(rota->Nome);
     vgRota = std::move(rota);
 }

@@ -54,5 +54,6 @@ protected:
 private:
     void carregarMotoristasECaminhoes();
 
+    // While the window fills its fields: their change signals are none of the user's.
     bool vlPreenchendo = false;
 };

@@ -9,6 +9,10 @@
 // raise it (usually through GerarErro, which logs it first); the window's error boundary shows
 // it. The user reads "[" + class + "] " + text; a window that reports an object's refusal again
 // under its own class takes the text alone.
+//
+// Every error reaches the log once: whoever writes it to the log marks it (GerarErro, the data
+// layer's refused statements, LancarRegistrado), and the error boundary logs only those that
+// arrive unmarked. The mark travels with the error: a copy and a rethrow (throw;) keep it.
 class ErroVexo : public std::exception
 {
 public:
@@ -27,6 +31,12 @@ public:
     int ContextoAjuda() const noexcept { return vlContextoAjuda; }
     const char *what() const noexcept override { return vlUtf8.constData(); }
 
+    // Whether the error is in the log already.
+    bool Registrado() const noexcept { return vlRegistrado; }
+    // Marks it as logged: called by whoever has just written it to the log, also on an error
+    // caught by reference on its way to the boundary.
+    void MarcarRegistrado() const noexcept { vlRegistrado = true; }
+
 protected:
     ErroVexo(QString classe, QString texto, int contextoAjuda)
         : vlClasse(std::move(classe)), vlTexto(std::move(texto)),
@@ -41,4 +51,14 @@ private:
     QString vlMensagem;
     int vlContextoAjuda;
     QByteArray vlUtf8;
+    mutable bool vlRegistrado = false;
 };
+
+// Raises an error (an ErroVexo or a class derived from it, which it stays) that the caller has
+// just written to the log in words of its own: the boundary does not log it again.
+template <class Erro>
+[[noreturn]] void LancarRegistrado(Erro erro)
+{
+    erro.MarcarRegistrado();
+    throw erro;
+}

@@ -168,5 +168,5 @@ void LogError(const QString &texto)
 void LogErrorAndRaise(const QString &texto)
 {
     LogError(texto);
-    throw ErroVexo(texto);
+    LancarRegistrado(ErroVexo(texto));
 }

@@ -42,7 +42,7 @@ void GerarErro(const QString &classe, const QString &texto, int contextoAjuda)
 {
     const ErroVexo erro = ErroVexo::DaClasse(classe, texto, contextoAjuda);
     TLoggerSingleton::ObterInstancia().RegistrarLog(erro.Mensagem(), llError);
-    throw erro;
+    LancarRegistrado(erro);
 }
 
 } // namespace padrao

@@ -384,7 +384,7 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
                                                            + atual.Texto(0, QStringLiteral("nmVolumeStatus")),
                                                        status);
             LogError(recusa.Mensagem());
-            throw recusa;
+            LancarRegistrado(recusa);
         }
         ExcluirReservas();
         devolverEstoqueDaExpedicao(pHistorico.CodigoUsuario);

@@ -16,7 +16,7 @@ std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo, QString pNome)
     const RowSet l = dmPrincipal->Abrir(consulta);
     if (l.Vazio()) {
         LogError(QStringLiteral("[TEndereco] Endereço não encontrado!"));
-        throw ErroVexo(QStringLiteral("Endereço não encontrado!"));
+        LancarRegistrado(ErroVexo(QStringLiteral("Endereço não encontrado!")));
     }
     auto endereco = std::make_unique<TEndereco>();
     endereco->Codigo = int(l.Inteiro(0, QStringLiteral("cdEndereco")));

@@ -65,7 +65,7 @@ void TMovimentacao::Salvar()
                                     .arg(Tipo.Codigo)
                                     .arg(erro.Mensagem()));
         LogError(contado.Mensagem());
-        throw contado;
+        LancarRegistrado(contado);
     } catch (const std::exception &erro) {
         GerarErroFmt(QStringLiteral("Erro ao salvar movimentação (Lote=%d, Tipo=%d): %s"), CodigoLote, Tipo.Codigo,
                      QString::fromUtf8(erro.what()));

@@ -27,7 +27,7 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString &pCodigo)
     const RowSet l = dmPrincipal->Abrir(consulta);
     if (l.Vazio()) {
         LogError(QStringLiteral("[TProduto] Produto não encontrado!"));
-        throw ErroVexo(QStringLiteral("Produto não encontrado!"));
+        LancarRegistrado(ErroVexo(QStringLiteral("Produto não encontrado!")));
     }
     auto p = std::make_unique<TProduto>();
     p->Codigo = l.Inteiro(0, QStringLiteral("cdProduto"));

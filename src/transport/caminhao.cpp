@@ -47,7 +47,7 @@ std::unique_ptr<TCaminhao> TCaminhao::PegarCaminhao(int pCodigo)
     if (l.Vazio()) {
         const QString mensagem = QStringLiteral("Código do Caminhão não encontrado!");
         RegistrarErro(mensagem); // logged with the class prefix, shown without it
-        throw ErroVexo(mensagem);
+        LancarRegistrado(ErroVexo(mensagem));
     }
     auto caminhao = std::make_unique<TCaminhao>();
     caminhao->Codigo = int(l.Inteiro(0, QStringLiteral("cdCaminhao")));

@@ -13,7 +13,7 @@ namespace {
 [[noreturn]] void recusar(const QString &mensagem)
 {
     TCliente::RegistrarErro(mensagem);
-    throw ErroVexo(mensagem);
+    LancarRegistrado(ErroVexo(mensagem));
 }
 
 } // namespace

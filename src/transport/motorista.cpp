@@ -42,7 +42,7 @@ std::unique_ptr<TMotorista> TMotorista::PegarMotorista(int pCodigo)
     if (l.Vazio()) {
         const QString mensagem = QStringLiteral("Código do Motorista não encontrado!");
         RegistrarErro(mensagem); // logged with the class prefix, shown without it
-        throw ErroVexo(mensagem);
+        LancarRegistrado(ErroVexo(mensagem));
     }
     auto motorista = std::make_unique<TMotorista>();
     motorista->Codigo = int(l.Inteiro(0, QStringLiteral("cdMotorista")));

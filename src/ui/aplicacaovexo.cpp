@@ -1,6 +1,5 @@
 #include "ui/aplicacaovexo.h"
 
-#include "log/errovexo.h"
 #include "log/loggersingleton.h"
 #include "ui/limiteerros.h"
 
@@ -32,21 +31,17 @@ bool TAplicacaoVexo::notify(QObject *receptor, QEvent *evento)
 {
     try {
         return QApplication::notify(receptor, evento);
-    } catch (const ErroVexo &erro) {
-        // Raised through GerarErro or the data layer, which have already logged it.
-        mostrarErro(erro.Mensagem(), false);
     } catch (const std::exception &erro) {
-        mostrarErro(QString::fromLocal8Bit(erro.what()), true);
+        // Logged once, under the window the event was for, as the windows' own boundary does.
+        mostrarErro(limiteerros::RegistrarErro(erro, receptor));
     }
     return false;
 }
 
-void TAplicacaoVexo::mostrarErro(const QString &texto, bool registrar)
+void TAplicacaoVexo::mostrarErro(const QString &texto)
 {
-    // Nothing may leave the guard: a log or a box that fails is reported on the console only.
+    // Nothing may leave the guard: a box that fails is reported on the console only.
     try {
-        if (registrar)
-            LogError(texto);
         vlMensagens->Erro(texto, QStringLiteral("Erro"));
     } catch (const std::exception &erro) {
         qWarning("%s", erro.what());

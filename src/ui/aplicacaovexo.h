@@ -7,7 +7,8 @@
 
 // The program's application object and the one guard of its windows: every event, and so
 // every slot, action, shortcut and event handler, is delivered inside notify(), which catches
-// what they raise and shows it in the standard error box. No exception crosses the event
+// what they raise, logs it once under the name of the window the event was for (as the windows'
+// error boundary does) and shows it in the standard error box. No exception crosses the event
 // loop, the window that raised goes on, and slots need no try/catch of their own.
 //
 // It also makes Qt's own texts Portuguese: the file and print dialogs, the buttons of the
@@ -30,7 +31,7 @@ public:
     static QString ArquivoTraducaoQt();
 
 private:
-    void mostrarErro(const QString &texto, bool registrar);
+    void mostrarErro(const QString &texto);
 
     TServicoMensagemQt vlCaixas;
     IServicoMensagem *vlMensagens;

@@ -295,7 +295,7 @@ QString TfrmPadrao::NomeClasse() const
 
 bool TfrmPadrao::Proteger(const std::function<void()> &acao)
 {
-    return limiteerros::Proteger(Mensagens(), acao);
+    return limiteerros::Proteger(Mensagens(), acao, this);
 }
 
 IServicoMensagem &TfrmPadrao::mensagensDoLimite() const

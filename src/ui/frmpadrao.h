@@ -44,8 +44,8 @@ class TfrmAguarde;
 // steps after the base's.
 //
 // Errors: GerarErro logs and raises, the action in progress stops, and the window's error
-// boundary (Conectar, Proteger) shows the message in the standard error box; the window stays
-// as it was. The toolbar's actions reach the window through the main window's boundary.
+// boundary (Conectar, Proteger) logs under the window's name what is not in the log yet and shows
+// the message in the standard error box; the window stays as it was. The toolbar's actions reach the window through the main window's boundary.
 class TfrmPadrao : public QDialog, public IPreviaTeclado
 {
     Q_OBJECT

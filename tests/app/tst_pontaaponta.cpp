@@ -44,14 +44,6 @@ private:
     }
 
     // Typed where the keyboard is, as a scanner does.
-    static void digitar(const QString &texto)
-    {
-        QWidget *foco = QApplication::focusWidget();
-        QVERIFY(foco);
-        QTest::keyClicks(foco, texto);
-        QTest::keyClick(foco, Qt::Key_Return);
-    }
-
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
 
@@ -99,13 +91,13 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), janela->edtCodigo);
         const qint64 pendentesAntes = janela->lblVolumesPendentes->text().section(QLatin1Char(' '), -1).toLongLong();
 
-        digitar(QStringLiteral("5000001"));
+        DigitarEnter(QStringLiteral("5000001"));
         QTRY_COMPARE(QApplication::focusWidget(), janela->edtCodigo);
-        digitar(QStringLiteral("100001.2"));
+        DigitarEnter(QStringLiteral("100001.2"));
         QTRY_COMPARE(QApplication::focusWidget(), janela->edtCodigo);
-        digitar(QStringLiteral("5OOOOO3")); // letters O for zeros
+        DigitarEnter(QStringLiteral("5OOOOO3")); // letters O for zeros
         QTRY_COMPARE(QApplication::focusWidget(), janela->edtCodigo);
-        digitar(QStringLiteral("5000003"));
+        DigitarEnter(QStringLiteral("5000003"));
         QTRY_COMPARE(QApplication::focusWidget(), janela->edtCodigo);
 
         // On screen: the one refusal, the order green and current, the totals moved by three.

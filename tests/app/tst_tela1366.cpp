@@ -62,14 +62,6 @@ private:
         return janela;
     }
 
-    static void digitar(QLineEdit *campo, const QString &texto)
-    {
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClicks(campo, texto);
-        QTest::keyClick(campo, Qt::Key_Return);
-    }
-
     // The screen: the main window and the dialogs over it.
     QPixmap tela() const
     {
@@ -126,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(janela);
         ocupaAArea(janela);
         const QString volume = QString::number(escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdVolumeStatus = 6")));
-        digitar(janela->edtCodigo, volume);
+        Digitar(janela->edtCodigo, volume);
         QTRY_VERIFY(janela->lblUltimoBipe->text().startsWith(QStringLiteral("Último bipe: ") + volume + QStringLiteral(" — Saída")));
         conferir(janela, QStringLiteral("tela1366-registro"));
     }
@@ -137,7 +129,7 @@ private Q_SLOTS:
         auto *janela = abrir<TfrmRelatorioSaida>({"&Relatórios", "&Saídas", "&Saída"});
         QVERIFY(janela);
         ocupaAArea(janela);
-        digitar(janela->edtCodigoSaida, QStringLiteral("100006"));
+        Digitar(janela->edtCodigoSaida, QStringLiteral("100006"));
         QTRY_VERIFY(janela->vgSaida);
         QCOMPARE(janela->edtCliente->text(), QStringLiteral("SUPERMERCADO IRMAOS FERREIRA"));
         conferir(janela, QStringLiteral("tela1366-saida-itens"));
@@ -154,12 +146,12 @@ private Q_SLOTS:
         auto *registro = abrir<TfrmSaidaRegistrarExpedicao>({"&Cadastros", "&Saída", "&Registrar Volume na Expedição"});
         QVERIFY(registro);
         const QString volume = QString::number(escalar(QStringLiteral("SELECT MIN(cdVolume) FROM tbSaidaVolume WHERE cdVolumeStatus = 6")));
-        digitar(registro->edtCodigo, volume);
+        Digitar(registro->edtCodigo, volume);
         QTRY_VERIFY(registro->lblUltimoBipe->text().startsWith(QStringLiteral("Último bipe: ") + volume + QStringLiteral(" — Saída")));
         auto *janela = abrir<TfrmRelatorioSaidaVolume>({"&Relatórios", "&Saídas", "&Volume"});
         QVERIFY(janela);
         ocupaAArea(janela);
-        digitar(janela->edtCodigoVolume, volume);
+        Digitar(janela->edtCodigoVolume, volume);
         QTRY_VERIFY(janela->vgVolume);
         conferir(janela, QStringLiteral("tela1366-volume-itens"));
         QTest::mouseClick(janela->pgcVolume->tabBar(), Qt::LeftButton, {},
@@ -217,7 +209,7 @@ private Q_SLOTS:
     {
         auto *janela = abrir<TfrmCaixaRetorno>({"&Cadastros", "Cai&xa", "&Retorno de Caixa"});
         QVERIFY(janela);
-        digitar(janela->edtCodigo, QStringLiteral("1000001"));
+        Digitar(janela->edtCodigo, QStringLiteral("1000001"));
         QTRY_COMPARE(janela->lblTotal->text(), QStringLiteral("Total de Caixas: 1"));
         conferir(janela, QStringLiteral("tela1366-retorno-caixa"));
     }

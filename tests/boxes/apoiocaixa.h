@@ -3,15 +3,14 @@
 #include "data/dmprincipal.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-// What the box window tests share: quick reads and writes of the box table, typing as a
-// person does, and a person who presses "Cancelar" in a progress dialog.
+// What the box window tests share: quick reads and writes of the box table, and a person who
+// presses "Cancelar" in a progress dialog.
 namespace apoiocaixa {
 
 inline qint64 escalar(const QString &sql, const QVariantList &valores = {})
@@ -32,16 +31,6 @@ inline qint64 motivoDaCaixa(qint64 codigo)
 inline qint64 caixasEntre(qint64 inicial, qint64 final)
 {
     return escalar(QStringLiteral("SELECT COUNT(*) FROM tbCaixa WHERE cdCaixa BETWEEN :pIni AND :pFim"), {inicial, final});
-}
-
-// Types into the field as a person does (after clicking into it), then presses the key.
-inline void digitar(QLineEdit *campo, const QString &texto, Qt::Key tecla = Qt::Key_Return)
-{
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClicks(campo, texto);
-    if (tecla != Qt::Key_unknown)
-        QTest::keyClick(campo, tecla);
 }
 
 // A person watching the progress dialog who presses its "Cancelar" once the bar has reached

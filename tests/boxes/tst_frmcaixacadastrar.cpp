@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "apoiocaixa.h"
 #include "boxes/frmcaixacadastrar.h"
 #include "boxes/frmcaixacadastrarcodigos.h"
@@ -16,17 +16,14 @@ using namespace apoiocaixa;
 // are 1 "Cxa Plastica" and 2 "Cxa Plastica Grande"; the reasons 1 "Quebrada", 2 "Extraviada",
 // 3 "Descartada por higiene". Box 1000001 carries a volume (status 2), 1000038 (type 2) is at a
 // store, 1000042 (type 1) withdrawn.
-class TstFrmCaixaCadastrar : public QObject
+class TstFrmCaixaCadastrar : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCaixaCadastrar(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     QPointer<TfrmCaixaCadastrar> vlJanela;
     // The person at "Informar Códigos".
     QTimer vlPessoa;
@@ -34,16 +31,12 @@ private:
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1);
         vlJanela = vlPrincipal->Abrir<TfrmCaixaCadastrar>();
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 560, 300);
         QTRY_VERIFY(vlJanela->isActiveWindow());
     }
-
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
 
     static qint64 tipoDaCaixa(qint64 codigo)
     {
@@ -88,16 +81,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         vlErrosNoDialogo.clear();
     }
 
     void cleanup()
     {
         vlPessoa.stop();
-        vlPrincipal.reset();
-        vlBanco.reset();
+        Liberar();
     }
 
     // A scanned code with blanks and a dash registers its digits with the type chosen, the
@@ -117,7 +108,7 @@ private Q_SLOTS:
                                                     "cdCaixaMotivoRetirada IS NULL"));
         QCOMPARE(vlJanela->lblTotalCadastrar->text(), QStringLiteral("Total de Caixas: %1").arg(antes));
 
-        digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("12 34-5"));
+        Digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("12 34-5"));
         QTRY_COMPARE(TfrmCaixaCadastrar::ImagemMostrada(vlJanela->imgCadastrar), 1);
         QCOMPARE(vlJanela->edtCodigoCadastrar->text(), QStringLiteral("12345"));
         QCOMPARE(tipoDaCaixa(12345), qint64(1));
@@ -127,16 +118,16 @@ private Q_SLOTS:
         SalvarImagem(vlJanela, QStringLiteral("caixa-cadastrar"));
 
         vlJanela->cbbTipoCaixa->setCurrentIndex(1);
-        digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("1000042"));
+        Digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("1000042"));
         QTRY_COMPARE(tipoDaCaixa(1000042), qint64(2));
         QCOMPARE(statusDaCaixa(1000042), qint64(1));
         QCOMPARE(motivoDaCaixa(1000042), qint64(0));
         vlJanela->cbbTipoCaixa->setCurrentIndex(0);
-        digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("1000038"));
+        Digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("1000038"));
         QTRY_COMPARE(tipoDaCaixa(1000038), qint64(1));
         QCOMPARE(statusDaCaixa(1000038), qint64(1));
 
-        digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("1000001"));
+        Digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("1000001"));
         QTRY_COMPARE(mensagens(QStringLiteral("Erro")).size(), 1);
         QVERIFY2(mensagens(QStringLiteral("Erro")).first().contains(QStringLiteral("A Caixa 1000001 está em uso")),
                  qPrintable(mensagens(QStringLiteral("Erro")).first()));
@@ -212,7 +203,7 @@ private Q_SLOTS:
         abrir();
         QCOMPARE(vlJanela->cbbTipoCaixa->count(), 0);
         QCOMPARE(vlJanela->lblTotalCadastrar->text(), QStringLiteral("Total de Caixas: 0"));
-        digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("777"));
+        Digitar(vlJanela->edtCodigoCadastrar, QStringLiteral("777"));
         QTRY_COMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmCaixaCadastrar] Selecione o Tipo de Caixa!")});
         informarCodigos(QStringLiteral("1"), QStringLiteral("5"));
         clicar(vlJanela->btnGerarCodigos);
@@ -223,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(caixasEntre(1, 999), qint64(0));
 
         vlJanela->pgcCaixas->setCurrentWidget(vlJanela->pgRetirar);
-        digitar(vlJanela->edtCodigoRetirar, QStringLiteral("1000030"));
+        Digitar(vlJanela->edtCodigoRetirar, QStringLiteral("1000030"));
         const QString semMotivo =
             QStringLiteral("[TfrmCaixaCadastrar] Nenhum Motivo de Retirada cadastrado!\rCadastre um Motivo antes de retirar Caixas.");
         QTRY_COMPARE(mensagens(QStringLiteral("Erro")).size(), 3);
@@ -246,7 +237,7 @@ private Q_SLOTS:
                                                   "(SELECT MIN(cdVolume) FROM tbSaidaVolume)"));
         abrir();
         vlJanela->pgcCaixas->setCurrentWidget(vlJanela->pgExcluir);
-        digitar(vlJanela->edtCodigoExcluir, QStringLiteral("5"));
+        Digitar(vlJanela->edtCodigoExcluir, QStringLiteral("5"));
         QTRY_COMPARE(TfrmCaixaCadastrar::ImagemMostrada(vlJanela->imgExcluir), 0);
         QCOMPARE(vlJanela->lblExcluirMensagem->text(),
                  QStringLiteral("Operação não permitida!\nEsta Caixa possui histórico de uso e não pode ser excluída. "));

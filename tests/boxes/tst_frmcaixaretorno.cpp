@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "apoiocaixa.h"
 #include "boxes/frmcaixaretorno.h"
 
@@ -11,24 +11,19 @@ using namespace apoiocaixa;
 // The return window on the demo as ADMINISTRADOR (function 26). Boxes 1000026 to 1000037 are
 // available, 1000038 to 1000041 at a store, 1000042 and 1000043 withdrawn, 1000044 and 1000045
 // in transit.
-class TstFrmCaixaRetorno : public QObject
+class TstFrmCaixaRetorno : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCaixaRetorno(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     QPointer<TfrmCaixaRetorno> vlJanela;
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1);
         vlJanela = vlPrincipal->Abrir<TfrmCaixaRetorno>();
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 460, 200);
@@ -38,21 +33,16 @@ private:
     QStringList erros() const { return vlPrincipal->mensagens.Textos(QStringLiteral("Erro")); }
 
     // A scan closed with Enter, as the scanner sends it.
-    void bipar(const QString &codigo) { digitar(vlJanela->edtCodigo, codigo); }
+    void bipar(const QString &codigo) { Digitar(vlJanela->edtCodigo, codigo); }
 
 private Q_SLOTS:
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         abrir();
     }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     void abertura()
     {

@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "apoiocaixa.h"
 #include "boxes/frmrelatorioetiquetacaixa.h"
 #include "boxes/labels/etiquetacaixaseparacao.h"
@@ -36,26 +36,21 @@ Q_DECLARE_METATYPE(TImpressoraModelo)
 // The label window on the demo as ADMINISTRADOR (function 27), printing to a label printer that
 // is a TCP listener of the test. Boxes 1000038 to 1000041 are at a store, 1000042 and 1000043
 // withdrawn.
-class TstFrmRelatorioEtiquetaCaixa : public QObject
+class TstFrmRelatorioEtiquetaCaixa : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmRelatorioEtiquetaCaixa(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     QPointer<TfrmRelatorioEtiquetaCaixa> vlJanela;
     std::unique_ptr<QTcpServer> vlServidor;
     TImpressora vlImpressora;
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1);
         vlJanela = vlPrincipal->Abrir<TfrmRelatorioEtiquetaCaixa>();
         vlJanela->ValidarAcesso();
         vlJanela->vgImpressora = &vlImpressora;
@@ -65,8 +60,8 @@ private:
 
     void intervalo(const QString &inicial, const QString &final)
     {
-        digitar(vlJanela->edtCodigoInicial, inicial, Qt::Key_Tab);
-        digitar(vlJanela->edtCodigoFinal, final, Qt::Key_unknown);
+        Digitar(vlJanela->edtCodigoInicial, inicial, Qt::Key_Tab);
+        Digitar(vlJanela->edtCodigoFinal, final, Qt::Key_unknown);
     }
 
     void imprimir()
@@ -75,8 +70,6 @@ private:
         QVERIFY(botao->isEnabled());
         QTest::mouseClick(botao, Qt::LeftButton);
     }
-
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
 
     QByteArray bytesDe(qint64 codigo) const
     {
@@ -96,8 +89,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         vlServidor = std::make_unique<QTcpServer>();
         QVERIFY(vlServidor->listen(QHostAddress::LocalHost));
         vlImpressora = TImpressora(imZebraEPL2, QStringLiteral("127.0.0.1:%1").arg(vlServidor->serverPort()));
@@ -106,9 +98,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        vlPrincipal.reset();
+        Liberar();
         vlServidor.reset();
-        vlBanco.reset();
     }
 
     // A range typed backwards is put in order; every registered box of it (a withdrawn one too)

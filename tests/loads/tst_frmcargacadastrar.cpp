@@ -1,5 +1,5 @@
 #include "../outbound/apoiosaida.h"
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "../ui/relatorio/dadosrotas.h"
 #include "loads/carga.h"
 #include "loads/frmcargacadastrar.h"
@@ -32,17 +32,14 @@ using namespace apoiosaida;
 // (driver 2, truck 2) hold 100020, 100021 and 100022. Route 1 (driver 1, truck 1 of the first
 // carrier) has customers 1, 6, 11, 14, 18, 27, 29 and 40; 100006 (11/12, customer 6) and
 // 100011 (12/12, customer 11) wait for a load.
-class TstFrmCargaCadastrar : public QObject
+class TstFrmCargaCadastrar : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCargaCadastrar(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmCargaCadastrar *vlJanela = nullptr;
 
     void abrir(const QString &diretorio = QString())
@@ -58,28 +55,9 @@ private:
         vlJanela->parentWidget()->setGeometry(10, 10, 1100, 680);
     }
 
-    // A toolbar button, as the person clicks it.
-    void clicar(TAtalhos atalho)
-    {
-        QTRY_VERIFY(vlPrincipal->isActiveWindow());
-        QToolButton *botao = vlPrincipal->Botao(atalho);
-        QVERIFY(botao && botao->isEnabled());
-        QTest::mouseClick(botao, Qt::LeftButton);
-    }
-
-    // The code typed in a field, then Enter, which leaves it.
-    void digitar(QLineEdit *campo, const QString &texto)
-    {
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QTest::keyClicks(campo, texto);
-        QTest::keyClick(campo, Qt::Key_Return);
-    }
-
     void abrirCarga(int codigo)
     {
-        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        Digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
         QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
     }
 
@@ -123,50 +101,6 @@ private:
             QTest::keyClick(lista, lista->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
-
-    // The search dialog the next click opens, used by a person: the choice picked, the text
-    // typed, Enter to the button and on it, then a double-click on the row of the code.
-    static void naPesquisa(const QString &escolha, const QString &texto, const QString &coluna, qint64 codigo)
-    {
-        auto *pessoa = new QTimer;
-        pessoa->setInterval(20);
-        QObject::connect(pessoa, &QTimer::timeout, [=] {
-            auto *dialogo = qobject_cast<TfrmPadraoPesquisar *>(QApplication::activeModalWidget());
-            if (!dialogo || !dialogo->isActiveWindow())
-                return;
-            pessoa->deleteLater();
-            pessoa->stop();
-            usarPesquisa(*dialogo, escolha, texto, coluna, codigo);
-            // A step that failed leaves the dialog open: it is closed so the test can go on.
-            if (dialogo->isVisible())
-                dialogo->reject();
-        });
-        pessoa->start();
-    }
-    static void usarPesquisa(TfrmPadraoPesquisar &dialogo, const QString &escolha, const QString &texto,
-                             const QString &coluna, qint64 codigo)
-    {
-        QVERIFY(dialogo.edtPesquisar->hasFocus());
-        dialogo.cbbPesquisar->setFocus();
-        while (dialogo.cbbPesquisar->currentText() != escolha)
-            QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
-        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
-        QTest::keyClicks(dialogo.edtPesquisar, texto);
-        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        int linha = -1;
-        for (int i = 0; i < dialogo.cdsPesquisar->rowCount(); ++i) {
-            if (dialogo.cdsPesquisar->Valor(i, coluna).toLongLong() == codigo)
-                linha = i;
-        }
-        QVERIFY2(linha >= 0, qPrintable(QString::number(codigo)));
-        QTableView *visao = dialogo.dbgPesquisar;
-        const QPoint centro = visao->visualRect(dialogo.cdsPesquisar->index(linha, 0)).center();
-        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, centro);
-        QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, centro);
-    }
-
     static bool vermelho(const QLabel *rotulo) { return rotulo->palette().color(QPalette::WindowText) == QColor(Qt::red); }
 
     // A new load of route 1 from 10 to 13/12/26 with customers 6 and 11 ticked, filtered.
@@ -174,10 +108,10 @@ private:
     {
         clicar(aNovo);
         QTRY_VERIFY(vlJanela->edtCodigoRota->hasFocus());
-        digitar(vlJanela->edtCodigoRota, QStringLiteral("1"));
+        Digitar(vlJanela->edtCodigoRota, QStringLiteral("1"));
         QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("BARREIRO"));
-        digitar(vlJanela->edtDataInicial, QStringLiteral("101226"));
-        digitar(vlJanela->edtDataFinal, QStringLiteral("131226"));
+        Digitar(vlJanela->edtDataInicial, QStringLiteral("101226"));
+        Digitar(vlJanela->edtDataFinal, QStringLiteral("131226"));
         marcar(vlJanela->grdClientes, QStringLiteral("cdCliente"), 6);
         marcar(vlJanela->grdClientes, QStringLiteral("cdCliente"), 11);
         QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
@@ -185,18 +119,9 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
-    }
+    void init() { PrepararBanco(); }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     // Idle: only the load code and its search; Novo and Pesquisar.
     void ocioso()
@@ -213,10 +138,10 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->dbgSaidas->columnWidth(0), 45);
         SalvarImagem(vlJanela, QStringLiteral("frmcargacadastrar-ocioso"));
         // A blank code left does nothing; a missing one is refused.
-        digitar(vlJanela->edtCodigoCarga, QString());
+        Digitar(vlJanela->edtCodigoCarga, QString());
         QTest::qWait(50);
         QVERIFY(!vlJanela->vgCarga);
-        digitar(vlJanela->edtCodigoCarga, QStringLiteral("999"));
+        Digitar(vlJanela->edtCodigoCarga, QStringLiteral("999"));
         QTRY_COMPARE(mensagens(QStringLiteral("Erro")),
                      QStringList{QStringLiteral("Código da Carga não encontrado!")});
     }
@@ -289,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cbbCaminhao->currentData().toLongLong(), qint64(2));
         QVERIFY(vlJanela->edtCodigoRota->isEnabled() && vlJanela->btnFiltrar->isEnabled());
         // Typing the route the load already has changes nothing.
-        digitar(vlJanela->edtCodigoRota, QStringLiteral("2"));
+        Digitar(vlJanela->edtCodigoRota, QStringLiteral("2"));
         QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("CENTRO-SUL"));
         QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), QList<qint64>{2});
         SalvarImagem(vlJanela, QStringLiteral("carga-1"));
@@ -331,7 +256,7 @@ private Q_SLOTS:
             clicar(aNovo);
             QTRY_VERIFY(vlJanela->btnPesquisarRota->isEnabled());
         }
-        naPesquisa(escolha, texto, nova ? QStringLiteral("cdRota") : QStringLiteral("cdCarga"), codigo);
+        EscolherNaProximaPesquisa(escolha, texto, nova ? QStringLiteral("cdRota") : QStringLiteral("cdCarga"), codigo);
         if (pelaBarra)
             clicar(aPesquisar);
         else
@@ -361,7 +286,7 @@ private Q_SLOTS:
         // Without a route the filter is refused.
         QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
         QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("[TfrmCargaCadastrar] Selecione uma Rota!")});
-        digitar(vlJanela->edtCodigoRota, QStringLiteral("1"));
+        Digitar(vlJanela->edtCodigoRota, QStringLiteral("1"));
         QTRY_COMPARE(vlJanela->edtNomeRota->text(), QStringLiteral("BARREIRO"));
         QCOMPARE(vlJanela->cbbTransportadora->currentText(), QStringLiteral("TRANSPORTADORA RIO VERDE LTDA"));
         QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(1));
@@ -372,8 +297,8 @@ private Q_SLOTS:
         QCOMPARE(coluna(*vlJanela->grdClientes->Proxy(), QStringLiteral("cdCliente")).size(), 8);
         QVERIFY(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")).isEmpty());
         // No customer ticked: refused; the dates typed the wrong way round are swapped first.
-        digitar(vlJanela->edtDataInicial, QStringLiteral("131226"));
-        digitar(vlJanela->edtDataFinal, QStringLiteral("101226"));
+        Digitar(vlJanela->edtDataInicial, QStringLiteral("131226"));
+        Digitar(vlJanela->edtDataFinal, QStringLiteral("101226"));
         vlPrincipal->mensagens.mensagens.clear();
         QTest::mouseClick(vlJanela->btnFiltrar, Qt::LeftButton);
         QCOMPARE(mensagens(QStringLiteral("Erro")),
@@ -492,7 +417,7 @@ private Q_SLOTS:
         QCOMPARE(escalar(QStringLiteral("SELECT cdMotorista FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(1));
         QCOMPARE(escalar(QStringLiteral("SELECT cdCaminhao FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(1));
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCargaCliente WHERE cdCarga = :p"), {codigo}), qint64(2));
-        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        Digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
         QTRY_COMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aCancelar, aExcluir, aPesquisar}));
         // Customers come back ticked by the orders the load holds.
         QCOMPARE(marcados(vlJanela->grdClientes, QStringLiteral("cdCliente")), QList<qint64>{6});
@@ -527,10 +452,7 @@ private Q_SLOTS:
         dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbTransportadoraCaminhao SET Capacidade = 1 WHERE cdCaminhao = 1"));
         // JOAO PEREIRA (profile 3) may make loads, but not above the truck's capacity.
         dmPrincipal->ExecutarTexto(QStringLiteral("INSERT INTO tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) VALUES (3, 29)"));
-        vlPrincipal = std::make_unique<PrincipalTeste>(usuario);
-        vlPrincipal->resize(1150, 760);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(usuario, {1150, 760});
         vlJanela = vlPrincipal->Abrir<TfrmCargaCadastrar>();
         vlJanela->ValidarAcesso();
         novaCargaFiltrada();
@@ -732,7 +654,7 @@ private Q_SLOTS:
         QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
         const qint64 codigo = escalar(QStringLiteral("SELECT MAX(cdCarga) FROM tbCarga"));
         QCOMPARE(escalar(QStringLiteral("SELECT cdMotorista FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(9));
-        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        Digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
         QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
         QCOMPARE(vlJanela->cbbMotorista->currentData().toLongLong(), qint64(9));
     }
@@ -758,7 +680,7 @@ private Q_SLOTS:
         QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Registro salvo com sucesso!")});
         const qint64 codigo = escalar(QStringLiteral("SELECT MAX(cdCarga) FROM tbCarga"));
         QCOMPARE(escalar(QStringLiteral("SELECT cdCaminhao FROM tbCarga WHERE cdCarga = :p"), {codigo}), qint64(9));
-        digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
+        Digitar(vlJanela->edtCodigoCarga, QString::number(codigo));
         QTRY_VERIFY(vlJanela->vgCarga && vlJanela->vgCarga->Codigo == codigo);
         QCOMPARE(vlJanela->cbbCaminhao->currentData().toLongLong(), qint64(9));
         QCOMPARE(vlJanela->cbbCaminhao->currentText(), QStringLiteral("ABC1D23 | TOCO BAU"));

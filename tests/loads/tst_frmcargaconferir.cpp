@@ -1,5 +1,6 @@
 #include "../outbound/apoiosaida.h"
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
+#include "ui/rowsetmodel.h"
 #include "loads/carga.h"
 #include "loads/frmcargaconferir.h"
 #include "log/errovexo.h"
@@ -20,17 +21,14 @@ Q_DECLARE_METATYPE(TTipoOperacao)
 // The counting window on the demo as ADMINISTRADOR (functions 35 and 36). Loads 1 to 7 have
 // statuses 1 to 7, one order each; load 1 holds order 100014 of customer 2 (4 volumes), and the
 // tests put order 100006 of customer 6 (2 volumes) on it as well.
-class TstFrmCargaConferir : public QObject
+class TstFrmCargaConferir : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCargaConferir(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmCargaConferir *vlJanela = nullptr;
 
     static void parametro(const char *nome, const QString &valor)
@@ -41,46 +39,21 @@ private:
 
     void abrir(TTipoOperacao modo)
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->resize(1000, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1, {1000, 700});
         vlJanela = vlPrincipal->Abrir<TfrmCargaConferir>(modo);
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 900, 560);
     }
 
-    void clicar(TAtalhos atalho)
-    {
-        QTRY_VERIFY(vlPrincipal->isActiveWindow());
-        QToolButton *botao = vlPrincipal->Botao(atalho);
-        QVERIFY2(botao && botao->isEnabled(), qPrintable(QString::number(atalho)));
-        QTest::mouseClick(botao, Qt::LeftButton);
-    }
-
-    // What a person types into the field that has the focus, then Enter.
-    static void digitarEnter(const QString &texto)
-    {
-        QWidget *campo = QApplication::focusWidget();
-        QVERIFY(campo);
-        QTest::keyClicks(campo, texto);
-        QTest::keyClick(campo, Qt::Key_Return);
-    }
-
-    void abrirCarga(int codigo)
-    {
-        vlJanela->edtCodigoCarga->setFocus();
-        vlJanela->edtCodigoCarga->selectAll();
-        digitarEnter(QString::number(codigo));
-    }
+    void abrirCarga(int codigo) { Digitar(vlJanela->edtCodigoCarga, QString::number(codigo)); }
 
     // A code and its count, each typed and closed with Enter, as the operator counts.
     void contar(qint64 codigo, const QString &quantidade)
     {
         QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
-        digitarEnter(QString::number(codigo));
+        DigitarEnter(QString::number(codigo));
         QTRY_VERIFY(vlJanela->edtQtdVolumes->hasFocus());
-        digitarEnter(quantidade);
+        DigitarEnter(quantidade);
     }
 
     QColor corDaLinha(qint64 codigo) const
@@ -94,22 +67,14 @@ private:
         return {};
     }
 
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
-
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         dmPrincipal->ExecutarTexto(QStringLiteral("UPDATE tbSaida SET cdCarga = 1 WHERE cdSaida = 100006"));
     }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     // Each mode by each unit: a right count turns green, a wrong one yellow with the alert, a
     // finish with a wrong count is refused, and with every count right the load is checked (3)
@@ -230,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->cdsConferencia->rowCount(), 1);
         // A customer without orders in the load; the field keeps the focus.
         QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
-        digitarEnter(QStringLiteral("99"));
+        DigitarEnter(QStringLiteral("99"));
         QTRY_COMPARE(mensagens(QStringLiteral("Erro")).value(0),
                      QStringLiteral("[TfrmCargaConferir] O Cliente informado não faz parte desta Carga!"));
         QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
@@ -312,7 +277,7 @@ private Q_SLOTS:
         // Another workstation has the same load open, counted right.
         PrincipalTeste outra(1);
         auto *segunda = outra.Abrir<TfrmCargaConferir>(TTipoOperacao::toCarregamento);
-        segunda->AbrirCarga(QStringLiteral("1"));
+        segunda->AbrirCarga(1);
         for (const auto &[codigo, quantidade] : {std::pair{2, "3"}, std::pair{6, "2"}}) {
             segunda->edtCodigo->setText(QString::number(codigo));
             segunda->edtQtdVolumes->setText(QString::fromLatin1(quantidade));

@@ -1,6 +1,5 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "loads/frmcargapesquisar.h"
-#include "servicomensagemgravador.h"
 #include "ui/proxyrowset.h"
 
 #include <QApplication>
@@ -12,30 +11,14 @@
 // The load search on the demo: loads 1-7, one of each status; load 1 of route 2 from 11 to
 // 13/12/2026 (driver 2, truck 2 TOCO BAU), 2 and 6 of route 1, 3 (10 to 11/12) and 4 of the
 // second carrier, 5 on truck 8 (plate SDF-1J76, driver 8), 7 of route 2.
-class TstFrmCargaPesquisar : public QObject
+class TstFrmCargaPesquisar : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCargaPesquisar(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    ServicoMensagemGravador vlMensagens;
-
-    // The choice picked in "Pesquisar por", the text typed, then Enter twice: to the button,
-    // and on it.
-    static void pesquisar(TfrmCargaPesquisar &dialogo, const QString &escolha, const QString &texto)
-    {
-        dialogo.cbbPesquisar->setFocus();
-        while (dialogo.cbbPesquisar->currentText() != escolha)
-            QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
-        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
-        QTest::keyClicks(dialogo.edtPesquisar, texto);
-        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
 
     static QList<int> cargas(const TfrmCargaPesquisar &dialogo)
     {
@@ -47,19 +30,15 @@ private:
     }
 
 private Q_SLOTS:
+    // The dialog is made on its own, as the windows make it; the main window's recorder keeps the
+    // boxes it shows.
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
-        vlMensagens.mensagens.clear();
-        qobject_cast<TAplicacaoVexo *>(qApp)->DefinirMensagens(&vlMensagens);
+        PrepararBanco();
+        AbrirPrincipal(1);
     }
 
-    void cleanup()
-    {
-        qobject_cast<TAplicacaoVexo *>(qApp)->DefinirMensagens(nullptr);
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     void porCadaEscolha_data()
     {
@@ -86,8 +65,8 @@ private Q_SLOTS:
         TfrmCargaPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, escolha, texto);
-        QCOMPARE(vlMensagens.Textos(), QStringList());
+        PesquisarNoDialogo(dialogo, escolha, texto);
+        QVERIFY(vlPrincipal->mensagens.mensagens.isEmpty());
         QTEST(cargas(dialogo), "esperadas");
     }
 
@@ -102,7 +81,7 @@ private Q_SLOTS:
             escolhas << dialogo.cbbPesquisar->itemText(i);
         QCOMPARE(escolhas, (QStringList{"Data", "Código da Rota", "Motorista", "Caminhão", "Placa do Caminhão",
                                         "Transportadora"}));
-        pesquisar(dialogo, QStringLiteral("Placa do Caminhão"), QStringLiteral("SDF"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Placa do Caminhão"), QStringLiteral("SDF"));
         QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Dt. Inicial", "Dt. Final", "Status", "Cód. Rota", "Rota", "Motorista",
                                        "Caminhão", "Placa", "Transportadora"}));
         const int dtInicial = dialogo.cdsPesquisar->ColunaDoModelo(QStringLiteral("dtInicial"));
@@ -121,8 +100,8 @@ private Q_SLOTS:
         TfrmCargaPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, QStringLiteral("Data"), QStringLiteral("32/13/2026"));
-        QCOMPARE(vlMensagens.Textos(), QStringList{QStringLiteral("Data inválida!")});
+        PesquisarNoDialogo(dialogo, QStringLiteral("Data"), QStringLiteral("32/13/2026"));
+        QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList{QStringLiteral("Data inválida!")});
         QCOMPARE(dialogo.cdsPesquisar->rowCount(), 0);
         QVERIFY(dialogo.isVisible());
     }

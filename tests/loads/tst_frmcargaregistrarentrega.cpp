@@ -1,5 +1,6 @@
 #include "../outbound/apoiosaida.h"
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
+#include "ui/rowsetmodel.h"
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/reciboentrega.h"
 #include "ui/gradelista.h"
@@ -43,17 +44,14 @@ QString recibo(const QDateTime &m, qint64 cliente)
 // status), its volumes 5100007-8 in transit since 21/05/2024 14:29 (their latest history row,
 // at 14:29:40); the list is read now, so 21/05/2024 14:30 lies inside the window of customer
 // 123. Volumes 5100007 and 5100009 travel in boxes 1000044 and 1000045 (in transit).
-class TstFrmCargaRegistrarEntrega : public QObject
+class TstFrmCargaRegistrarEntrega : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCargaRegistrarEntrega(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmCargaRegistrarEntrega *vlJanela = nullptr;
 
     static void modoAutomatico(bool automatico)
@@ -65,44 +63,19 @@ private:
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->resize(1000, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1, {1000, 700});
         vlJanela = vlPrincipal->Abrir<TfrmCargaRegistrarEntrega>();
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 900, 480);
     }
 
-    void clicar(TAtalhos atalho)
-    {
-        QTRY_VERIFY(vlPrincipal->isActiveWindow());
-        QToolButton *botao = vlPrincipal->Botao(atalho);
-        QVERIFY2(botao && botao->isEnabled(), qPrintable(QString::number(atalho)));
-        QTest::mouseClick(botao, Qt::LeftButton);
-    }
-
-    // What a person (or the scanner) types into the field that has the focus, then Enter.
-    static void digitarEnter(const QString &texto)
-    {
-        QWidget *campo = QApplication::focusWidget();
-        QVERIFY(campo);
-        QTest::keyClicks(campo, texto);
-        QTest::keyClick(campo, Qt::Key_Return);
-    }
-
-    void abrirCarga(int codigo)
-    {
-        vlJanela->edtCodigoCarga->setFocus();
-        vlJanela->edtCodigoCarga->selectAll();
-        digitarEnter(QString::number(codigo));
-    }
+    void abrirCarga(int codigo) { Digitar(vlJanela->edtCodigoCarga, QString::number(codigo)); }
 
     // A receipt scanned into the code field.
     void escanear(const QString &codigo)
     {
         QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
-        digitarEnter(codigo);
+        DigitarEnter(codigo);
     }
 
     // Manual mode: the customer code, date and time typed, each closed with Enter.
@@ -110,11 +83,11 @@ private:
     {
         vlJanela->edtCodigo->setFocus();
         vlJanela->edtCodigo->selectAll();
-        digitarEnter(cliente);
+        DigitarEnter(cliente);
         QTRY_VERIFY(vlJanela->edtData->hasFocus());
-        digitarEnter(data);
+        DigitarEnter(data);
         QTRY_VERIFY(vlJanela->edtHora->hasFocus());
-        digitarEnter(hora);
+        DigitarEnter(hora);
     }
 
     int linha(qint64 cliente) const
@@ -156,9 +129,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         for (const char *sql : {
                  "INSERT INTO tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) VALUES (123, 'EMPORIO DO RECIBO', 1, 2)",
                  "UPDATE tbSaida SET cdCarga = 6, cdCliente = 123 WHERE cdSaida = 100020",
@@ -171,11 +142,7 @@ private Q_SLOTS:
             dmPrincipal->ExecutarTexto(QString::fromLatin1(sql));
     }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     // The receipt's code read by position; a code that cannot be a receipt reads as none.
     void lerRecibo_data()
@@ -323,7 +290,7 @@ private Q_SLOTS:
                 // Refused on leaving the code field: the focus goes back to it.
                 vlJanela->edtCodigo->setFocus();
                 vlJanela->edtCodigo->selectAll();
-                digitarEnter(p.cliente);
+                DigitarEnter(p.cliente);
                 QTRY_VERIFY(vlJanela->edtCodigo->hasFocus());
                 QCOMPARE(vlJanela->edtCodigo->selectedText(), p.cliente);
             } else {
@@ -347,9 +314,9 @@ private Q_SLOTS:
                  QDateTime(QDate(2024, 5, 21), QTime(16, 0)));
         // A moment being typed: the customer found, the date and part of the time in.
         vlJanela->edtCodigo->setFocus();
-        digitarEnter(QStringLiteral("123"));
+        DigitarEnter(QStringLiteral("123"));
         QTRY_COMPARE(vlJanela->edtCliente->text(), QStringLiteral("EMPORIO DO RECIBO"));
-        digitarEnter(QStringLiteral("210524"));
+        DigitarEnter(QStringLiteral("210524"));
         QTest::keyClicks(vlJanela->edtHora, QStringLiteral("17"));
         SalvarImagem(vlJanela, QStringLiteral("registrar-entrega-manual"));
 

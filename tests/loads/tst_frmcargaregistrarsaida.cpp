@@ -1,5 +1,5 @@
 #include "../outbound/apoiosaida.h"
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "loads/carga.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "ui/gradelista.h"
@@ -16,17 +16,14 @@ using namespace apoiosaida;
 // load 5 (12/12/26, driver 8, truck 8 SDF-1J76, carrier RIO VERDE), each test loads two more of
 // route 1 from 10 to 13/12/26: load 8 with order 100005 (driver 1, truck 1 QRT-4A17) and load 9
 // with order 100006 (driver 2, truck 2 RHX-2B45), both of the same carrier.
-class TstFrmCargaRegistrarSaida : public QObject
+class TstFrmCargaRegistrarSaida : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmCargaRegistrarSaida(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmCargaRegistrarSaida *vlJanela = nullptr;
 
     static void cargaCarregada(int motorista, int caminhao, qint64 saida)
@@ -42,29 +39,10 @@ private:
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->resize(1100, 720);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1, {1100, 720});
         vlJanela = vlPrincipal->Abrir<TfrmCargaRegistrarSaida>();
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 1040, 580);
-    }
-
-    void clicar(TAtalhos atalho)
-    {
-        QTRY_VERIFY(vlPrincipal->isActiveWindow());
-        QToolButton *botao = vlPrincipal->Botao(atalho);
-        QVERIFY(botao && botao->isEnabled());
-        QTest::mouseClick(botao, Qt::LeftButton);
-    }
-
-    static void digitar(QLineEdit *campo, const QString &texto)
-    {
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QTest::keyClicks(campo, texto);
     }
 
     static void escolher(QComboBox *lista, const QString &texto)
@@ -92,23 +70,15 @@ private:
         QTest::mouseClick(vlJanela->dbgCargas->viewport(), Qt::LeftButton, {}, celula.center());
     }
 
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
-
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         cargaCarregada(1, 1, 100005);
         cargaCarregada(2, 2, 100006);
     }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     // Only loaded loads are listed, by date window, code, route, carrier, driver and truck;
     // driver and truck are matched by code alone.
@@ -151,9 +121,9 @@ private Q_SLOTS:
         QCOMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aSalvar, aPesquisar}));
         QCOMPARE(vlJanela->edtDataSaida->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
         QCOMPARE(vlJanela->cbbMotorista->count(), 1);
-        digitar(vlJanela->edtCodigoCarga, codigo);
-        digitar(vlJanela->edtDataSaida, data);
-        digitar(vlJanela->edtCodigoRota, rota);
+        Digitar(vlJanela->edtCodigoCarga, codigo, Qt::Key_unknown);
+        Digitar(vlJanela->edtDataSaida, data, Qt::Key_unknown);
+        Digitar(vlJanela->edtCodigoRota, rota, Qt::Key_unknown);
         escolher(vlJanela->cbbTransportadora, transportadora);
         escolher(vlJanela->cbbMotorista, motorista);
         escolher(vlJanela->cbbCaminhao, caminhao);
@@ -169,7 +139,7 @@ private Q_SLOTS:
     void saidaDeUmaCarga()
     {
         abrir();
-        digitar(vlJanela->edtDataSaida, QString());
+        Digitar(vlJanela->edtDataSaida, QString(), Qt::Key_unknown);
         clicar(aPesquisar);
         QTRY_COMPARE(cargas(), (QList<qint64>{5, 8, 9}));
         clicar(aSalvar);
@@ -220,7 +190,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, marcadas);
         QFETCH(QString, erro);
         abrir();
-        digitar(vlJanela->edtDataSaida, QString());
+        Digitar(vlJanela->edtDataSaida, QString(), Qt::Key_unknown);
         clicar(aPesquisar);
         QTRY_COMPARE(cargas(), (QList<qint64>{5, 8, 9}));
         if (marcadas.size() == 3)

@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "apoiosaida.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
@@ -21,35 +21,21 @@ using namespace apoiosaida;
 // neither, MARIA APARECIDA SOUZA both). Order 100001 (customer 1 of route 1, whose box type 1
 // holds 24000 cm3 at 85 %) is in picking (3) with volumes 5000001-5000003 checked; order
 // 100007 has its volumes loaded (8).
-class TstFrmRelatorioSaida : public QObject
+class TstFrmRelatorioSaida : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmRelatorioSaida(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmRelatorioSaida *vlJanela = nullptr;
 
     void abrir(int usuario = 1)
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(usuario);
-        vlPrincipal->resize(1100, 720);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(usuario, {1100, 720});
         vlJanela = vlPrincipal->Abrir<TfrmRelatorioSaida>();
         vlJanela->parentWidget()->setGeometry(10, 10, 1000, 600);
-    }
-
-    void clicar(TAtalhos atalho)
-    {
-        QTRY_VERIFY(vlPrincipal->isActiveWindow());
-        QToolButton *botao = vlPrincipal->Botao(atalho);
-        QVERIFY2(botao && botao->isEnabled(), qPrintable(QString::number(atalho)));
-        QTest::mouseClick(botao, Qt::LeftButton);
     }
 
     // The code typed into "Cód. Saída", then Enter, which leaves the field; read from the event
@@ -57,14 +43,9 @@ private:
     void digitarSaida(const QString &codigo)
     {
         const qsizetype erros = mensagens(QStringLiteral("Erro")).size();
-        vlJanela->edtCodigoSaida->setFocus();
-        vlJanela->edtCodigoSaida->selectAll();
-        QTest::keyClicks(vlJanela->edtCodigoSaida, codigo);
-        QTest::keyClick(vlJanela->edtCodigoSaida, Qt::Key_Return);
+        Digitar(vlJanela->edtCodigoSaida, codigo);
         QTRY_VERIFY(vlJanela->vgSaida || mensagens(QStringLiteral("Erro")).size() > erros);
     }
-
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
 
     static int linhaDe(const TProxyRowSet &linhas, const QString &coluna, qint64 valor)
     {
@@ -101,16 +82,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
     }
 
     void cleanup()
     {
-        vlPrincipal.reset();
+        Liberar();
         vlJanela = nullptr;
-        vlBanco.reset();
     }
 
     // Every character but the digits is dropped; the header, the two pages and their totals.
@@ -419,10 +397,7 @@ private Q_SLOTS:
     // A double-click on an order of the registration window opens it here.
     void daJanelaDeRegistro()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(3);
-        vlPrincipal->resize(1100, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(3, {1100, 700});
         auto *registro = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
         registro->ValidarAcesso();
         registro->parentWidget()->setGeometry(10, 10, 1060, 600);

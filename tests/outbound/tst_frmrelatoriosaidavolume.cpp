@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "apoiosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/saidavolume.h"
@@ -19,25 +19,19 @@ using namespace apoiosaida;
 // cross-docking bucket). Volume 5000010 of order 100004 (status 3) is in expedition (7);
 // 5000013, 5000018 and 5000026 belong to orders already integrated: 100005 (4), 100007
 // (finished, 5, its volumes loaded) and 100010 (cancelled, 6).
-class TstFrmRelatorioSaidaVolume : public QObject
+class TstFrmRelatorioSaidaVolume : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmRelatorioSaidaVolume(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmRelatorioSaidaVolume *vlJanela = nullptr;
 
     void abrir(int usuario = 1)
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(usuario);
-        vlPrincipal->resize(1000, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(usuario, {1000, 700});
         vlJanela = vlPrincipal->Abrir<TfrmRelatorioSaidaVolume>();
         vlJanela->parentWidget()->setGeometry(10, 10, 980, 580);
     }
@@ -47,14 +41,9 @@ private:
     void digitarVolume(const QString &codigo)
     {
         const qsizetype erros = mensagens(QStringLiteral("Erro")).size();
-        vlJanela->edtCodigoVolume->setFocus();
-        vlJanela->edtCodigoVolume->selectAll();
-        QTest::keyClicks(vlJanela->edtCodigoVolume, codigo);
-        QTest::keyClick(vlJanela->edtCodigoVolume, Qt::Key_Return);
+        Digitar(vlJanela->edtCodigoVolume, codigo);
         QTRY_VERIFY(vlJanela->vgVolume || mensagens(QStringLiteral("Erro")).size() > erros);
     }
-
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
 
     static QString texto(const TProxyRowSet &linhas, int linha, const QString &coluna)
     {
@@ -74,16 +63,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
     }
 
     void cleanup()
     {
-        vlPrincipal.reset();
+        Liberar();
         vlJanela = nullptr;
-        vlBanco.reset();
     }
 
     // "order.number" finds the volume and writes its own code back; the header, the lines with

@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "apoiosaida.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "ui/proxyrowset.h"
@@ -21,27 +21,21 @@ using namespace apoiosaida;
 
 // The ERP window on the demo as ADMINISTRADOR (function 32). Orders in 4, 5 or 6 are listed;
 // 100010 has every volume cancelled (6).
-class TstFrmSaidaIntegrarERP : public QObject
+class TstFrmSaidaIntegrarERP : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmSaidaIntegrarERP(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmSaidaIntegrarERP *vlJanela = nullptr;
     // Set once a desktop box (mostrarCaixasDeErro) has been the active window.
     bool vlCaixaTomouTeclado = false;
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(1);
-        vlPrincipal->resize(1100, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(1, {1100, 700});
         vlJanela = vlPrincipal->Abrir<TfrmSaidaIntegrarERP>();
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 1060, 620);
@@ -94,8 +88,6 @@ private:
         return escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaIntegracaoERP WHERE cdSaida = :p"), {saida});
     }
 
-    QStringList mensagens(const QString &tipo) const { return vlPrincipal->mensagens.Textos(tipo); }
-
     // From here on every error is also shown in the desktop's box, which takes the keyboard from
     // the window while it is on the screen; the person reads it a moment and clicks its OK.
     void mostrarCaixasDeErro()
@@ -129,16 +121,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
     }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     void listaSoIntegraveisComCores()
     {

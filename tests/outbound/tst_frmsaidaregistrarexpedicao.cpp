@@ -1,4 +1,4 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "../ui/textoscortados.h"
 #include "apoiosaida.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -25,25 +25,19 @@ using namespace apoiosaida;
 
 // The registration window on the demo, as user 3 (JOAO PEREIRA, who holds function 31).
 // Order 100001 has volumes 5000001-5000003 in status 6; 100004 has 7, 6, 6; 100005 7, 7, 7.
-class TstFrmSaidaRegistrarExpedicao : public QObject
+class TstFrmSaidaRegistrarExpedicao : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmSaidaRegistrarExpedicao(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    std::unique_ptr<PrincipalTeste> vlPrincipal;
     TfrmSaidaRegistrarExpedicao *vlJanela = nullptr;
 
     void abrir()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(3);
-        vlPrincipal->resize(1100, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(3, {1100, 700});
         vlJanela = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
         vlJanela->ValidarAcesso();
         vlJanela->parentWidget()->setGeometry(10, 10, 1060, 600);
@@ -125,17 +119,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         TSaidaVolume::EsperaNovaTentativaMs = 0;
     }
 
-    void cleanup()
-    {
-        vlPrincipal.reset();
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     void abreComAsSaidasCoresETotais()
     {
@@ -492,10 +480,7 @@ private Q_SLOTS:
     // The window takes the work area the first time, and the place the user leaves it in later.
     void ocupaAAreaELembraOLugar()
     {
-        vlPrincipal = std::make_unique<PrincipalTeste>(3);
-        vlPrincipal->resize(1100, 700);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(3, {1100, 700});
         vlJanela = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
         QWidget *moldura = vlJanela->parentWidget();
         QCOMPARE(moldura->geometry(), vlPrincipal->area->viewport()->rect());
@@ -539,10 +524,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, recusa);
         TConfiguracao::GravarRecusaBipeNaJanela(true);
-        vlPrincipal = std::make_unique<PrincipalTeste>(3);
-        vlPrincipal->resize(1366, 768);
-        vlPrincipal->show();
-        QVERIFY(QTest::qWaitForWindowActive(vlPrincipal.get()));
+        AbrirPrincipal(3, {1366, 768});
         vlJanela = vlPrincipal->Abrir<TfrmSaidaRegistrarExpedicao>();
         vlJanela->ValidarAcesso();
         QCOMPARE(vlJanela->parentWidget()->geometry(), vlPrincipal->area->viewport()->rect());

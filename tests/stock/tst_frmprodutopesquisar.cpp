@@ -1,6 +1,5 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
 #include "data/dmprincipal.h"
-#include "servicomensagemgravador.h"
 #include "stock/frmprodutopesquisar.h"
 #include "ui/proxyrowset.h"
 
@@ -12,31 +11,14 @@
 // The product search on the demo: product 1001 (ARROZ TIPO 1 5KG BOM DIA, of Grãos do
 // Cerrado) is the only one picked at location 031201002, shown "C.12.01.002" through the demo's
 // picking mask "L.99.99.999;0;_".
-class TstFrmProdutoPesquisar : public QObject
+class TstFrmProdutoPesquisar : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmProdutoPesquisar(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-    ServicoMensagemGravador vlMensagens;
-
-    // The choice picked in "Pesquisar por", the text typed, then Enter twice: to the button,
-    // and on it.
-    static void pesquisar(TfrmProdutoPesquisar &dialogo, const QString &escolha, const QString &texto)
-    {
-        dialogo.cbbPesquisar->setFocus();
-        while (dialogo.cbbPesquisar->currentText() != escolha)
-            QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
-        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
-        dialogo.edtPesquisar->selectAll();
-        QTest::keyClicks(dialogo.edtPesquisar, texto);
-        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
 
     // The shown text of a column in a row.
     static QString mostrado(const TfrmProdutoPesquisar &dialogo, int linha, const QString &coluna)
@@ -52,19 +34,15 @@ private:
     }
 
 private Q_SLOTS:
+    // The dialog is made on its own, as the windows make it; the main window's recorder keeps the
+    // boxes it shows.
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
-        vlMensagens.mensagens.clear();
-        qobject_cast<TAplicacaoVexo *>(qApp)->DefinirMensagens(&vlMensagens);
+        PrepararBanco();
+        AbrirPrincipal(1);
     }
 
-    void cleanup()
-    {
-        qobject_cast<TAplicacaoVexo *>(qApp)->DefinirMensagens(nullptr);
-        vlBanco.reset();
-    }
+    void cleanup() { Liberar(); }
 
     void porNomeOuEndereco_data()
     {
@@ -85,8 +63,8 @@ private Q_SLOTS:
         TfrmProdutoPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, escolha, texto);
-        QCOMPARE(vlMensagens.Textos(), QStringList());
+        PesquisarNoDialogo(dialogo, escolha, texto);
+        QVERIFY(vlPrincipal->mensagens.mensagens.isEmpty());
         QCOMPARE(dialogo.cdsPesquisar->rowCount(), 1);
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("cdProduto")), QStringLiteral("1001"));
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("nmProduto")), QStringLiteral("ARROZ TIPO 1 5KG BOM DIA"));
@@ -108,7 +86,7 @@ private Q_SLOTS:
         for (int i = 0; i < dialogo.cbbPesquisar->count(); ++i)
             escolhas << dialogo.cbbPesquisar->itemText(i);
         QCOMPARE(escolhas, (QStringList{"Nome", "Endereço"}));
-        pesquisar(dialogo, QStringLiteral("Nome"), QStringLiteral("BOM DIA"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Nome"), QStringLiteral("BOM DIA"));
         QVERIFY(dialogo.cdsPesquisar->rowCount() > 1);
         // nmEndereco is in the table, not on the screen.
         QCOMPARE(TitulosVisiveis(dialogo.dbgPesquisar), (QStringList{"Código", "Produto", "Endereço", "Fabricante"}));
@@ -124,10 +102,10 @@ private Q_SLOTS:
         TfrmProdutoPesquisar dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
-        pesquisar(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("Endereco")), QStringLiteral("C.12.01.002"));
         definirMascara(QStringLiteral("L-99-99-999;0;_"));
-        pesquisar(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Endereço"), QStringLiteral("031201002"));
         QCOMPARE(mostrado(dialogo, 0, QStringLiteral("Endereco")), QStringLiteral("C-12-01-002"));
     }
 };

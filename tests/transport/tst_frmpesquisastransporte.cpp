@@ -1,4 +1,5 @@
-#include "../ui/janelasteste.h"
+#include "../ui/testejanelabanco.h"
+#include "ui/rowsetmodel.h"
 #include "transport/frmclientepesquisar.h"
 #include "transport/frmrotapesquisar.h"
 #include "ui/proxyrowset.h"
@@ -10,26 +11,14 @@
 #include <QTableView>
 
 // The route and customer searches on the demo: routes 1-5 active, 6 NOROESTE inactive.
-class TstFrmPesquisasTransporte : public QObject
+class TstFrmPesquisasTransporte : public TesteJanelaBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstFrmPesquisasTransporte(TipoBancoTeste tipo) : vlTipo(tipo) {}
+    using TesteJanelaBanco::TesteJanelaBanco;
 
 private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
-
-    // Typed into the search text, then Enter twice: to the button, and on it.
-    static void pesquisar(TfrmPadraoPesquisar &dialogo, const QString &texto)
-    {
-        dialogo.edtPesquisar->setFocus();
-        QTest::keyClicks(dialogo.edtPesquisar, texto);
-        QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
     static QStringList coluna(const TfrmPadraoPesquisar &dialogo, const QString &nome)
     {
         QStringList valores;
@@ -39,13 +28,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
-    }
-
-    void cleanup() { vlBanco.reset(); }
+    void init() { PrepararBanco(); }
+    void cleanup() { Liberar(); }
 
     void rotasDeTodosOsStatus()
     {
@@ -53,7 +37,7 @@ private Q_SLOTS:
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
         QCOMPARE(dialogo.windowTitle(), QStringLiteral("Pesquisar Rotas"));
-        pesquisar(dialogo, QStringLiteral("NOR"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Nome"), QStringLiteral("NOR"));
         // A name fragment anywhere in the name; the inactive route is listed with its status.
         QCOMPARE(coluna(dialogo, QStringLiteral("nmRota")), (QStringList{"NORDESTE", "NOROESTE"}));
         const QStringList status = coluna(dialogo, QStringLiteral("nmRotaStatus"));
@@ -75,7 +59,7 @@ private Q_SLOTS:
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialogo));
         QCOMPARE(dialogo.windowTitle(), QStringLiteral("Pesquisar Clientes"));
-        pesquisar(dialogo, QStringLiteral("padaria"));
+        PesquisarNoDialogo(dialogo, QStringLiteral("Nome"), QStringLiteral("padaria"));
         QCOMPARE(dialogo.edtPesquisar->text(), QStringLiteral("PADARIA"));
         const QStringList nomes = coluna(dialogo, QStringLiteral("nmCliente"));
         QVERIFY(nomes.contains(QStringLiteral("PADARIA PAO DOURADO")));

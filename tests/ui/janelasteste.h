@@ -11,16 +11,21 @@
 #include "ui/delegatecheck.h"
 #include "ui/estilovexo.h"
 #include "ui/fabricajanelas.h"
+#include "ui/frmpadraopesquisar.h"
 #include "ui/janelaprincipal.h"
+#include "ui/proxyrowset.h"
 #include "ui/servicomensagemjanela.h"
 #include "ui/servicourl.h"
 #include "util/servicoarquivo.h"
 #include "util/servicosom.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -30,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -294,6 +300,80 @@ inline void UsarTelaOffscreen(const QTemporaryDir &pasta, QSize tamanho)
                       .toUtf8());
     arquivo.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + arquivo.fileName().toLocal8Bit());
+}
+
+// A person clicks into the field, replaces its text with the one given (blank: the field
+// emptied) and presses the key: Enter unless told, none for Qt::Key_unknown.
+inline void Digitar(QLineEdit *campo, const QString &texto, Qt::Key tecla = Qt::Key_Return)
+{
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, texto);
+    if (tecla != Qt::Key_unknown)
+        QTest::keyClick(campo, tecla);
+}
+
+// What a person (or a scanner) types into the control that has the focus, then Enter.
+inline void DigitarEnter(const QString &texto)
+{
+    QWidget *foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    QTest::keyClicks(foco, texto);
+    QTest::keyClick(foco, Qt::Key_Return);
+}
+
+// A person in a search dialog: the choice picked in "Pesquisar por", the text typed over what the
+// field holds, then Enter twice: to the button, and on it.
+inline void PesquisarNoDialogo(TfrmPadraoPesquisar &dialogo, const QString &escolha, const QString &texto)
+{
+    dialogo.cbbPesquisar->setFocus();
+    while (dialogo.cbbPesquisar->currentText() != escolha)
+        QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Down);
+    QTest::keyClick(dialogo.cbbPesquisar, Qt::Key_Tab);
+    dialogo.edtPesquisar->selectAll();
+    QTest::keyClicks(dialogo.edtPesquisar, texto);
+    QTest::keyClick(dialogo.edtPesquisar, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The row of the search dialog's list whose column holds the code, chosen with a double-click.
+inline void EscolherNoDialogo(TfrmPadraoPesquisar &dialogo, const QString &coluna, qint64 codigo)
+{
+    int linha = -1;
+    for (int i = 0; i < dialogo.cdsPesquisar->rowCount(); ++i) {
+        if (dialogo.cdsPesquisar->Valor(i, coluna).toLongLong() == codigo)
+            linha = i;
+    }
+    QVERIFY2(linha >= 0, qPrintable(QString::number(codigo)));
+    QTableView *visao = dialogo.dbgPesquisar;
+    const QPoint centro = visao->visualRect(dialogo.cdsPesquisar->index(linha, 0)).center();
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, centro);
+}
+
+// The search dialog the next click opens, used by a person once it has the keyboard: the search
+// (PesquisarNoDialogo), then the row of the code chosen. A step that fails leaves the dialog
+// open: it is closed so the test goes on.
+inline void EscolherNaProximaPesquisa(const QString &escolha, const QString &texto, const QString &coluna, qint64 codigo)
+{
+    auto *pessoa = new QTimer;
+    pessoa->setInterval(20);
+    QObject::connect(pessoa, &QTimer::timeout, [=] {
+        auto *dialogo = qobject_cast<TfrmPadraoPesquisar *>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isActiveWindow())
+            return;
+        pessoa->deleteLater();
+        pessoa->stop();
+        [&] {
+            QVERIFY(dialogo->edtPesquisar->hasFocus());
+            PesquisarNoDialogo(*dialogo, escolha, texto);
+            EscolherNoDialogo(*dialogo, coluna, codigo);
+        }();
+        if (dialogo->isVisible())
+            dialogo->reject();
+    });
+    pessoa->start();
 }
 
 inline void PrepararAplicacao(TAplicacaoVexo &aplicacao)

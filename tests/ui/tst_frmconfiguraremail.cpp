@@ -29,14 +29,6 @@ QStringList campos(const TDadosEmail &d)
     return {d.Servidor, QString::number(d.Porta), d.Usuario, d.Remetente, d.Destinatarios, d.Assunto};
 }
 
-void digitar(QLineEdit *campo, const QString &texto)
-{
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Delete);
-    QTest::keyClicks(campo, texto);
-}
-
 // Runs what the person does once the modal dialog is on the screen.
 void aoAbrirDialogo(std::function<void(TfrmConfigurarEmail *)> acao)
 {
@@ -116,12 +108,12 @@ private Q_SLOTS:
 
         const QString senha = QStringLiteral("Segredo!Vexo-2024");
         QTest::keyClicks(janela.edtSenha, senha);
-        digitar(janela.edtServidor, QStringLiteral("smtp.vexo.com.br"));
+        Digitar(janela.edtServidor, QStringLiteral("smtp.vexo.com.br"), Qt::Key_unknown);
         janela.edtPorta->setFocus();
         janela.edtPorta->selectAll();
         QTest::keyClicks(janela.edtPorta, QStringLiteral("2525"));
         QTest::keyClicks(janela.edtDestinatarios, QStringLiteral("; fiscal@loja.com.br"));
-        digitar(janela.edtAssunto, QStringLiteral("Cargas - Status"));
+        Digitar(janela.edtAssunto, QStringLiteral("Cargas - Status"), Qt::Key_unknown);
         QTest::mouseClick(janela.btnOK, Qt::LeftButton);
 
         QCOMPARE(janela.result(), int(QDialog::Accepted));
@@ -143,10 +135,10 @@ private Q_SLOTS:
         janela.show();
         QVERIFY(QTest::qWaitForWindowActive(&janela));
         QTest::keyClicks(janela.edtSenha, QStringLiteral("abc"));
-        digitar(janela.edtUsuario, QString());
+        Digitar(janela.edtUsuario, QString(), Qt::Key_unknown);
         QVERIFY(!janela.edtSenha->isEnabled());
         QVERIFY(janela.Senha().isEmpty());
-        digitar(janela.edtUsuario, QStringLiteral("outro"));
+        Digitar(janela.edtUsuario, QStringLiteral("outro"), Qt::Key_unknown);
         QVERIFY(janela.edtSenha->isEnabled());
         QVERIFY(janela.Senha().isEmpty());
     }
@@ -175,7 +167,7 @@ private Q_SLOTS:
         janela.show();
         QVERIFY(QTest::qWaitForWindowActive(&janela));
         QTest::keyClicks(janela.edtSenha, QStringLiteral("Segredo!Vexo-2024"));
-        digitar(janela.findChild<QLineEdit *>(campo), valor);
+        Digitar(janela.findChild<QLineEdit *>(campo), valor, Qt::Key_unknown);
         if (tecla == 0)
             QTest::mouseClick(janela.btnOK, Qt::LeftButton);
         else if (tecla < 0)
