@@ -193,7 +193,7 @@ bool TGradeLista::proteger(const std::function<void()> &acao)
         if (auto *janela = qobject_cast<TfrmPadrao *>(pai))
             return janela->Proteger(acao);
     }
-    return limiteerros::Proteger(limiteerros::MensagensDaAplicacao(), acao);
+    return limiteerros::Proteger(limiteerros::MensagensDaAplicacao(), acao, this);
 }
 
 void TGradeLista::adiarErro(std::exception_ptr erro)
@@ -201,7 +201,7 @@ void TGradeLista::adiarErro(std::exception_ptr erro)
     // One box at a time: errors raised while one waits or is on the screen are only logged.
     if (vlErroAdiado) {
         SemCaixa semCaixa;
-        limiteerros::Proteger(semCaixa, [&] { relancar(erro); });
+        limiteerros::Proteger(semCaixa, [&] { relancar(erro); }, this);
         return;
     }
     vlErroAdiado = true;
