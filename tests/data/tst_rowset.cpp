@@ -1,3 +1,4 @@
+#include "linhasteste.h"
 #include "data/dmprincipal.h"
 #include "testebancos.h"
 
@@ -14,12 +15,7 @@ private:
     TipoBancoTeste vlTipo;
     std::unique_ptr<BancoTeste> vlBanco;
 
-    static RowSet modulos()
-    {
-        return dmPrincipal->Abrir(TConsulta(QStringLiteral("qryModulos"),
-                                            QStringLiteral("select cdModulo, nmModulo as NomeModulo, Versao, "
-                                                           "CAST(NULL AS INTEGER) as qtNada from TbModulo order by cdModulo")));
-    }
+    static RowSet modulos() { return linhasteste::Modulos(); }
 
 private Q_SLOTS:
     // Keys compared as the grids compare: texts by the language's rules (accents beside their

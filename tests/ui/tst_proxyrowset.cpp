@@ -1,3 +1,4 @@
+#include "linhasteste.h"
 #include "log/errovexo.h"
 #include "ui/proxyrowset.h"
 #include "ui/rowsetmodel.h"
@@ -16,19 +17,7 @@ class TstProxyRowSet : public QObject
 {
     Q_OBJECT
 
-    // Orders as the grids hold them; order 4 has no tick (NULL).
-    static RowSet saidas()
-    {
-        RowSet rs;
-        for (const char *nome : {"cdSaida", "qtVolumes", "qtExpedicao", "cdRota", "Ativo"})
-            rs.AdicionarColuna({QString::fromLatin1(nome), QMetaType(QMetaType::LongLong)});
-        rs.AdicionarColuna({QStringLiteral("nmCliente"), QMetaType(QMetaType::QString)});
-        rs.AdicionarLinha({1, 3, 3, 10, 1, QStringLiteral("ANA")});
-        rs.AdicionarLinha({2, 3, 1, 10, 0, QStringLiteral("BRUNO")});
-        rs.AdicionarLinha({3, 2, 0, 20, 1, QStringLiteral("O'HARA")});
-        rs.AdicionarLinha({4, 5, 5, 20, QVariant(), QStringLiteral("DIEGO")});
-        return rs;
-    }
+    static RowSet saidas() { return linhasteste::Saidas(); }
 
     static QList<int> mostradas(const TProxyRowSet &proxy)
     {
