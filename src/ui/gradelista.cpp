@@ -4,6 +4,7 @@
 #include "log/errovexo.h"
 #include "ui/delegatecheck.h"
 #include "ui/delegategrade.h"
+#include "ui/delegatepercentual.h"
 #include "ui/frmpadrao.h"
 #include "ui/limiteerros.h"
 #include "ui/proxyrowset.h"
@@ -52,8 +53,9 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     vlVisao = new QTableView(this);
     vlVisao->setModel(vlProxy);
     vlVisao->setItemDelegate(new TDelegateGrade(vlVisao));
-    // One tick delegate for every tick column and every load.
+    // One tick delegate and one percentage delegate for their columns and every load.
     vlDelegateCheck = new TDelegateCheck(vlVisao);
+    vlDelegatePercentual = new TDelegatePercentual(vlVisao);
     vlVisao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vlVisao->setSelectionBehavior(QAbstractItemView::SelectRows);
     vlVisao->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,8 +88,8 @@ TGradeLista::TGradeLista(QWidget *parent) : QWidget(parent)
     });
     connect(vlVisao, &QTableView::clicked, this,
             [this](const QModelIndex &indice) { proteger([&] { celulaClicada(indice); }); });
-    // New columns (new rows, tick columns named): the tick delegate on the tick columns.
-    connect(vlModelo, &QAbstractItemModel::modelReset, this, &TGradeLista::colocarDelegateMarcacao);
+    // New columns (new rows, tick columns named): the column delegates placed again.
+    connect(vlModelo, &QAbstractItemModel::modelReset, this, &TGradeLista::colocarDelegates);
     // Whatever changes the rows shown changes the totals.
     connect(vlProxy, &QAbstractItemModel::modelReset, this, &TGradeLista::escreverTotais);
     connect(vlProxy, &QAbstractItemModel::layoutChanged, this, &TGradeLista::escreverTotais);
@@ -101,6 +103,12 @@ TGradeLista::~TGradeLista() = default;
 void TGradeLista::DefinirColunasMarcacao(const QStringList &nomes)
 {
     vlModelo->DefinirColunasMarcacao(nomes);
+}
+
+void TGradeLista::DefinirColunasPercentual(const QStringList &nomes)
+{
+    vlColunasPercentual = nomes;
+    colocarDelegates();
 }
 
 void TGradeLista::DefinirColunaElastica(const QString &coluna)
@@ -127,12 +135,18 @@ void TGradeLista::ajustarColunaElastica(bool medir)
     titulos->resizeSection(elastica, qMax(vlLarguraElastica, vlVisao->viewport()->width() - outras));
 }
 
-void TGradeLista::colocarDelegateMarcacao()
+void TGradeLista::colocarDelegates()
 {
     const int colunas = vlModelo->columnCount();
     for (int coluna = 0; coluna < qMax(colunas, vlColunasComDelegate); ++coluna) {
-        QAbstractItemDelegate *delegate =
-            coluna < colunas && vlModelo->ColunaMarcacao(coluna) ? vlDelegateCheck : nullptr;
+        QAbstractItemDelegate *delegate = nullptr;
+        if (coluna < colunas && vlModelo->ColunaMarcacao(coluna)) {
+            delegate = vlDelegateCheck;
+        } else if (coluna < colunas && vlModelo->ColunaDoRowSet(coluna) >= 0) {
+            const QString nome = vlModelo->rowSet().Coluna(vlModelo->ColunaDoRowSet(coluna)).nome;
+            if (vlColunasPercentual.contains(nome, Qt::CaseInsensitive))
+                delegate = vlDelegatePercentual;
+        }
         if (vlVisao->itemDelegateForColumn(coluna) != delegate)
             vlVisao->setItemDelegateForColumn(coluna, delegate);
     }

@@ -15,6 +15,7 @@ class QTableView;
 class RowSet;
 class RowSetModel;
 class TDelegateCheck;
+class TDelegatePercentual;
 class TProxyRowSet;
 
 // A grid column: the row-set column it shows, its title and display format ("#,##0",
@@ -69,6 +70,8 @@ public:
     void DefinirColunaElastica(const QString &coluna);
     // Columns shown as ticks (value 1 ticked, 0 unticked); their titles do not sort.
     void DefinirColunasMarcacao(const QStringList &nomes);
+    // Percentage columns (0 to 100), drawn as a bar inside the cell under their text.
+    void DefinirColunasPercentual(const QStringList &nomes);
     // The background of each row, as RowSetModel::DefinirCorLinha (inside the boundary, see above).
     using CorLinha = std::function<QColor(const RowSet &linhas, int linha)>;
     void DefinirCorLinha(CorLinha cor);
@@ -130,8 +133,9 @@ private:
     void tituloClicado(int secao);
     void celulaClicada(const QModelIndex &indice);
     void inverterMarcacao(const QModelIndex &indice);
-    // The tick delegate on the tick columns, no delegate of its own on the others.
-    void colocarDelegateMarcacao();
+    // The tick delegate on the tick columns, the percentage delegate on the percentage columns,
+    // no delegate of its own on the others.
+    void colocarDelegates();
     // Runs a callback of the grid inside its window's error boundary; false when it raised.
     bool proteger(const std::function<void()> &acao);
     // An error raised where no box may be shown (a paint, a change being reported): shown by the
@@ -142,6 +146,8 @@ private:
 
     QTableView *vlVisao;
     TDelegateCheck *vlDelegateCheck;
+    TDelegatePercentual *vlDelegatePercentual;
+    QStringList vlColunasPercentual;
     int vlColunasComDelegate = 0; // the view's columns given a delegate of their own so far
     RowSetModel *vlModelo;
     TProxyRowSet *vlProxy;

@@ -2,6 +2,7 @@
 #include "servicomensagemgravador.h"
 #include "testebancos.h"
 #include "ui/delegatecheck.h"
+#include "ui/delegatepercentual.h"
 #include "ui/gradelista.h"
 #include "ui/limiteerros.h"
 #include "ui/proxyrowset.h"
@@ -293,6 +294,62 @@ private Q_SLOTS:
         }
         if (alargarRota > 0)
             QVERIFY(visao()->columnWidth(rota) >= alargarRota);
+    }
+
+    // How much of a cell a percentage's bar fills.
+    void fracaoDaBarra_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<double>("fracao");
+        QTest::newRow("nada") << QVariant(0.0) << 0.0;
+        QTest::newRow("metade") << QVariant(50.0) << 0.5;
+        QTest::newRow("completo") << QVariant(100) << 1.0;
+        QTest::newRow("acima de cem") << QVariant(150.5) << 1.0;
+        QTest::newRow("negativo") << QVariant(-5) << 0.0;
+        QTest::newRow("vazio") << QVariant() << 0.0;
+        QTest::newRow("texto") << QVariant(QStringLiteral("abc")) << 0.0;
+    }
+
+    void fracaoDaBarra()
+    {
+        QFETCH(QVariant, valor);
+        QTEST(TDelegatePercentual::Fracao(valor), "fracao");
+    }
+
+    // A percentage column is drawn as a bar inside its cell: on the row at 50 % the left half of
+    // the cell has the bar's colour and the right half the row's; the delegate stays one across
+    // reloads and stays on its column when the columns change.
+    void colunaPercentualComBarra()
+    {
+        TGradeLista grade;
+        RowSet linhas;
+        linhas.AdicionarColuna({QStringLiteral("cdRota"), QMetaType(QMetaType::LongLong)});
+        linhas.AdicionarColuna({QStringLiteral("pcConferido"), QMetaType(QMetaType::Double)});
+        linhas.AdicionarLinha({1, 50.0});
+        linhas.AdicionarLinha({2, 0.0});
+        grade.DefinirColunasPercentual({QStringLiteral("pcConferido")});
+        for (int i = 0; i < 20; ++i)
+            grade.Carregar(linhas);
+        grade.resize(400, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const int coluna = grade.Proxy()->ColunaDoModelo(QStringLiteral("pcConferido"));
+        QVERIFY(qobject_cast<TDelegatePercentual *>(grade.Visao()->itemDelegateForColumn(coluna)));
+        QVERIFY(!grade.Visao()->itemDelegateForColumn(grade.Proxy()->ColunaDoModelo(QStringLiteral("cdRota"))));
+        QCOMPARE(grade.Visao()->findChildren<TDelegatePercentual *>().size(), 1);
+        grade.Visao()->setColumnWidth(coluna, 200);
+        grade.Visao()->clearSelection();
+        grade.Visao()->setCurrentIndex(QModelIndex());
+
+        const QImage imagem = grade.Visao()->viewport()->grab().toImage();
+        const QRect metade = grade.Visao()->visualRect(grade.Proxy()->index(0, coluna));
+        const QRect vazia = grade.Visao()->visualRect(grade.Proxy()->index(1, coluna));
+        const int y = metade.top() + 4;
+        const QColor naBarra = imagem.pixelColor(metade.left() + 10, y);
+        const QColor foraDaBarra = imagem.pixelColor(metade.right() - 10, y);
+        QVERIFY2(naBarra != foraDaBarra, qPrintable(naBarra.name()));
+        QCOMPARE(imagem.pixelColor(vazia.left() + 10, vazia.top() + 4), imagem.pixelColor(vazia.right() - 10, vazia.top() + 4));
+        QVERIFY(naBarra.blue() > naBarra.red());
     }
 
     // A monitor reloads its grid every few seconds all day. 1,000 reloads of a grid with a tick
