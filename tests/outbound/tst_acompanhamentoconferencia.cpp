@@ -160,6 +160,7 @@ private Q_SLOTS:
         // checked of that lot, never the 3 of the other sector (which would give 175 %).
         QTest::newRow("setor-1") << vazia << QStringLiteral("1") << RotaA << L{2, 1, 2, 1, 2, 1, 14, 14} << 100.0;
         QTest::newRow("setor-2") << vazia << QStringLiteral("2") << RotaA << L{2, 1, 2, 1, 2, 1, 11, 8} << 800.0 / 11;
+        QTest::newRow("setor-sem-produtos") << vazia << QStringLiteral("9") << RotaA << L{} << 0.0;
         QTest::newRow("setor-sem-linhas") << vazia << QStringLiteral("2") << RotaB << L{} << 0.0;
         QTest::newRow("setor-e-dia") << QStringLiteral("16/03/27") << QStringLiteral("1") << RotaB << L{1, 0, 1, 0, 1, 0, 8, 0}
                                      << 0.0;
@@ -248,6 +249,15 @@ private Q_SLOTS:
         QCOMPARE(contagens(rs, linha, ColunasRota.mid(2)), esperado);
         QVERIFY(rs.Real(linha, QStringLiteral("prcConferencia")) <= 100.0);
         QVERIFY(TSaida::AcompanharConferenciaRota(QStringLiteral("16/03/27"), setor, RotaA).Vazio());
+    }
+
+    void clienteOculto()
+    {
+        dmPrincipal->ExecuteSql(QStringLiteral("UPDATE tbParametro SET vlParametro = '0' WHERE nmParametro = 'saiExibirDadosCliente'"));
+        const RowSet rs = TSaida::AcompanharConferenciaRota(QString(), QString(), RotaA);
+        QCOMPARE(rs.QuantidadeLinhas(), 2);
+        for (int i = 0; i < rs.QuantidadeLinhas(); ++i)
+            QCOMPARE(rs.Texto(i, QStringLiteral("nmCliente")), QStringLiteral("DADOS DO CLIENTE OCULTOS"));
     }
 
     void saidasDoCliente()
