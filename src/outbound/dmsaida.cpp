@@ -248,6 +248,174 @@ TConsulta TdmSaida::qryListarLotes()
                                     "GROUP BY l.cdLote HAVING SUM(l.qtAtendida) > 0 ORDER BY l.cdLote"));
 }
 
+namespace {
+
+// The checked share of the units, in percent (0 without units).
+QString percentual(const QString &tabela)
+{
+    return QStringLiteral("CAST(CASE WHEN %1.qtUnidades < 1 THEN 0"
+                          " ELSE %1.qtUnidadesConferidas * 100.0 / %1.qtUnidades END AS DOUBLE PRECISION) AS prcConferencia")
+        .arg(tabela);
+}
+
+// The counted volumes of the monitor's upper levels and the orders they make, as the CTEs vol,
+// conf, vc and sai; selecao narrows the orders (tbSaida s, tbCliente cli). A volume counts through
+// its lot lines only, so one without lines is nowhere. Under a sector only that sector's lot
+// lines count and, for a pending volume, only the checking rows of that sector's lots: the
+// checked units never pass the units.
+QString volumesAcompanhados(const QString &selecao, bool porData, bool porSetor)
+{
+    const QString setor = QStringLiteral(" AND COALESCE(%1, '') LIKE :pCdEnderecoSetor")
+                              .arg(dmPrincipal->dialeto().InteiroComoTexto(QStringLiteral("p.cdEnderecoSetor")));
+    return QStringLiteral(
+               "WITH vol AS ("
+               " SELECT cli.cdRota, s.cdCliente, s.cdSaida, v.cdVolume, v.cdVolumeStatus, SUM(vl.qtSolicitada) AS qtUnidades"
+               " FROM tbSaida s"
+               " JOIN tbCliente cli ON cli.cdCliente = s.cdCliente"
+               " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
+               " JOIN tbSaidaVolumeLote vl ON vl.cdVolume = v.cdVolume"
+               " JOIN tbLote l ON l.cdLote = vl.cdLote"
+               " JOIN vwProduto p ON p.cdProduto = l.cdProduto"
+               " WHERE v.cdVolumeStatus <= 8 AND %1%2%3"
+               " GROUP BY cli.cdRota, s.cdCliente, s.cdSaida, v.cdVolume, v.cdVolumeStatus),"
+               " conf AS ("
+               " SELECT c.cdVolume, SUM(c.qtConferida) AS qtConferida"
+               " FROM tbSaidaVolumeConferencia c%4"
+               " WHERE c.cdVolume IN (SELECT cdVolume FROM vol WHERE cdVolumeStatus NOT IN (6, 7, 8))%5"
+               " GROUP BY c.cdVolume),"
+               " vc AS ("
+               " SELECT vol.cdRota, vol.cdCliente, vol.cdSaida, vol.cdVolume,"
+               " CASE WHEN vol.cdVolumeStatus IN (6, 7, 8) THEN 0 ELSE 1 END AS Pendente, vol.qtUnidades,"
+               " CASE WHEN vol.cdVolumeStatus IN (6, 7, 8) THEN vol.qtUnidades ELSE COALESCE(conf.qtConferida, 0) END"
+               " AS qtUnidadesConferidas"
+               " FROM vol LEFT JOIN conf ON conf.cdVolume = vol.cdVolume),"
+               " sai AS ("
+               " SELECT cdRota, cdCliente, cdSaida, MAX(Pendente) AS Pendente, COUNT(*) AS qtVolumes,"
+               " SUM(1 - Pendente) AS qtVolumesConferidos, SUM(qtUnidades) AS qtUnidades,"
+               " SUM(qtUnidadesConferidas) AS qtUnidadesConferidas"
+               " FROM vc GROUP BY cdRota, cdCliente, cdSaida)")
+        .arg(selecao,
+             porData ? QStringLiteral(" AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal") : QString(),
+             porSetor ? setor : QString(),
+             porSetor ? QStringLiteral(" JOIN tbLote l ON l.cdLote = c.cdLote JOIN vwProduto p ON p.cdProduto = l.cdProduto")
+                      : QString(),
+             porSetor ? setor : QString());
+}
+
+// The customers of the counted orders, as the CTE cli (a customer is checked when none of its
+// orders is pending).
+const char *clientesAcompanhados = ", cli AS ("
+                                   " SELECT cdRota, cdCliente, MAX(Pendente) AS Pendente, COUNT(*) AS qtSaidas,"
+                                   " SUM(1 - Pendente) AS qtSaidasConferidas, SUM(qtVolumes) AS qtVolumes,"
+                                   " SUM(qtVolumesConferidos) AS qtVolumesConferidos, SUM(qtUnidades) AS qtUnidades,"
+                                   " SUM(qtUnidadesConferidas) AS qtUnidadesConferidas"
+                                   " FROM sai GROUP BY cdRota, cdCliente)";
+
+// A date range varies from a day to the whole history, which want different plans.
+TConsulta acompanhamento(const QString &nome, const QString &sql, bool porData)
+{
+    TConsulta consulta(nome, sql);
+    if (porData)
+        consulta.PlanoACadaExecucao();
+    return consulta;
+}
+
+} // namespace
+
+TConsulta TdmSaida::qryAcompanharConferencia(bool porData, bool porSetor)
+{
+    return acompanhamento(
+        QStringLiteral("qryAcompanharConferencia"),
+        volumesAcompanhados(QStringLiteral("cli.cdRota IS NOT NULL"), porData, porSetor)
+            + QLatin1String(clientesAcompanhados)
+            + QStringLiteral(
+                  ", rta AS ("
+                  " SELECT cdRota, COUNT(*) AS qtClientes, SUM(1 - Pendente) AS qtClientesConferidos,"
+                  " SUM(qtSaidas) AS qtSaidas, SUM(qtSaidasConferidas) AS qtSaidasConferidas,"
+                  " SUM(qtVolumes) AS qtVolumes, SUM(qtVolumesConferidos) AS qtVolumesConferidos,"
+                  " SUM(qtUnidades) AS qtUnidades, SUM(qtUnidadesConferidas) AS qtUnidadesConferidas"
+                  " FROM cli GROUP BY cdRota)"
+                  " SELECT r.cdRota, r.nmRota, CAST(rta.qtClientes AS BIGINT) AS qtClientes,"
+                  " CAST(rta.qtClientesConferidos AS BIGINT) AS qtClientesConferidos,"
+                  " CAST(rta.qtSaidas AS BIGINT) AS qtSaidas, CAST(rta.qtSaidasConferidas AS BIGINT) AS qtSaidasConferidas,"
+                  " CAST(rta.qtVolumes AS BIGINT) AS qtVolumes, CAST(rta.qtVolumesConferidos AS BIGINT) AS qtVolumesConferidos,"
+                  " CAST(rta.qtUnidades AS BIGINT) AS qtUnidades,"
+                  " CAST(rta.qtUnidadesConferidas AS BIGINT) AS qtUnidadesConferidas, %1"
+                  " FROM rta JOIN tbRota r ON r.cdRota = rta.cdRota"
+                  " ORDER BY r.nmRota, r.cdRota")
+                  .arg(percentual(QStringLiteral("rta"))),
+        porData);
+}
+
+TConsulta TdmSaida::qryAcompanharConferenciaRota(bool porData, bool porSetor)
+{
+    return acompanhamento(
+        QStringLiteral("qryAcompanharConferenciaRota"),
+        volumesAcompanhados(QStringLiteral("cli.cdRota = :pCdRota"), porData, porSetor) + QLatin1String(clientesAcompanhados)
+            + QStringLiteral(
+                  " SELECT c.cdCliente,"
+                  " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE c.nmCliente END AS nmCliente,"
+                  " CAST(cli.qtSaidas AS BIGINT) AS qtSaidas, CAST(cli.qtSaidasConferidas AS BIGINT) AS qtSaidasConferidas,"
+                  " CAST(cli.qtVolumes AS BIGINT) AS qtVolumes, CAST(cli.qtVolumesConferidos AS BIGINT) AS qtVolumesConferidos,"
+                  " CAST(cli.qtUnidades AS BIGINT) AS qtUnidades,"
+                  " CAST(cli.qtUnidadesConferidas AS BIGINT) AS qtUnidadesConferidas, %1"
+                  " FROM cli JOIN tbCliente c ON c.cdCliente = cli.cdCliente"
+                  " ORDER BY c.nmCliente, c.cdCliente")
+                  .arg(percentual(QStringLiteral("cli"))),
+        porData);
+}
+
+TConsulta TdmSaida::qryAcompanharConferenciaCliente(bool porData, bool porSetor)
+{
+    return acompanhamento(
+        QStringLiteral("qryAcompanharConferenciaCliente"),
+        volumesAcompanhados(QStringLiteral("s.cdCliente = :pCdCliente"), porData, porSetor)
+            + QStringLiteral(
+                  " SELECT s.cdSaida, s.dtSaida, s.nrDocumento, t.nmSaidaTipo,"
+                  " CAST(sai.qtVolumes AS BIGINT) AS qtVolumes, CAST(sai.qtVolumesConferidos AS BIGINT) AS qtVolumesConferidos,"
+                  " CAST(sai.qtUnidades AS BIGINT) AS qtUnidades,"
+                  " CAST(sai.qtUnidadesConferidas AS BIGINT) AS qtUnidadesConferidas, %1"
+                  " FROM sai JOIN tbSaida s ON s.cdSaida = sai.cdSaida"
+                  " JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
+                  " ORDER BY s.dtSaida, s.cdSaida")
+                  .arg(percentual(QStringLiteral("sai"))),
+        porData);
+}
+
+TConsulta TdmSaida::qryAcompanharConferenciaSaida()
+{
+    return TConsulta(
+        QStringLiteral("qryAcompanharConferenciaSaida"),
+        QStringLiteral(
+            "WITH vol AS ("
+            " SELECT v.cdVolume, v.nrVolume, v.cdCaixaTipo, v.cdVolumeStatus, SUM(vl.qtSolicitada) AS qtUnidades,"
+            " MAX(p.nmEnderecoSetor) AS nmEnderecoSetor"
+            " FROM tbSaidaVolume v"
+            " JOIN tbSaidaVolumeLote vl ON vl.cdVolume = v.cdVolume"
+            " JOIN tbLote l ON l.cdLote = vl.cdLote"
+            " JOIN vwProduto p ON p.cdProduto = l.cdProduto"
+            " WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus <= 8"
+            " GROUP BY v.cdVolume, v.nrVolume, v.cdCaixaTipo, v.cdVolumeStatus),"
+            " conf AS ("
+            " SELECT c.cdVolume, SUM(c.qtConferida) AS qtConferida FROM tbSaidaVolumeConferencia c"
+            " WHERE c.cdVolume IN (SELECT cdVolume FROM vol WHERE cdVolumeStatus NOT IN (6, 7, 8))"
+            " GROUP BY c.cdVolume),"
+            " vc AS ("
+            " SELECT vol.cdVolume, vol.nrVolume, ct.nmCaixaTipo, st.nmVolumeStatus, vol.nmEnderecoSetor,"
+            " CAST(vol.qtUnidades AS BIGINT) AS qtUnidades,"
+            " CAST(CASE WHEN vol.cdVolumeStatus IN (6, 7, 8) THEN vol.qtUnidades ELSE COALESCE(conf.qtConferida, 0) END AS BIGINT)"
+            " AS qtUnidadesConferidas,"
+            " CASE WHEN vol.cdVolumeStatus IN (6, 7, 8) THEN 0 ELSE 1 END AS Pendente"
+            " FROM vol"
+            " JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = vol.cdCaixaTipo"
+            " JOIN tbSaidaVolumeStatus st ON st.cdVolumeStatus = vol.cdVolumeStatus"
+            " LEFT JOIN conf ON conf.cdVolume = vol.cdVolume)"
+            " SELECT vc.cdVolume, vc.nrVolume, vc.nmCaixaTipo, vc.nmVolumeStatus, vc.nmEnderecoSetor, vc.qtUnidades,"
+            " vc.qtUnidadesConferidas, %1, vc.Pendente"
+            " FROM vc ORDER BY vc.nrVolume")
+            .arg(percentual(QStringLiteral("vc"))));
+}
+
 TConsulta TdmSaida::qryListarTipos()
 {
     return TConsulta(QStringLiteral("qryListarTipos"),

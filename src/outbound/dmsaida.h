@@ -33,6 +33,24 @@ public:
     static TConsulta qryListarVolumesEmExpedicao(bool umaSaida);
     // The units of each lot the order's volumes hold (above 0).
     static TConsulta qryListarLotes();
+    // The checking monitor, level by level. Each volume of status 8 or lower with lot lines
+    // counts (pending unless 6, 7 or 8) with its units (qtSolicitada of its lot lines) and checked
+    // units (the same for a checked volume, the qtConferida of its checking rows for a pending
+    // one). porData: only orders with :pDtSaidaInicial <= dtSaida < :pDtSaidaFinal; porSetor:
+    // only the lot lines, and the checking rows, of products whose sector is LIKE
+    // :pCdEnderecoSetor.
+    // Routes: cdRota, nmRota, qtClientes, qtClientesConferidos, qtSaidas, qtSaidasConferidas,
+    // qtVolumes, qtVolumesConferidos, qtUnidades, qtUnidadesConferidas, prcConferencia.
+    static TConsulta qryAcompanharConferencia(bool porData, bool porSetor);
+    // The customers of the route :pCdRota: cdCliente, nmCliente and the counts from qtSaidas on.
+    static TConsulta qryAcompanharConferenciaRota(bool porData, bool porSetor);
+    // The orders of the customer :pCdCliente: cdSaida, dtSaida, nrDocumento, nmSaidaTipo and the
+    // counts from qtVolumes on.
+    static TConsulta qryAcompanharConferenciaCliente(bool porData, bool porSetor);
+    // The volumes of the order :pCdSaida, whatever its date and sectors: cdVolume, nrVolume,
+    // nmCaixaTipo, nmVolumeStatus, nmEnderecoSetor (the last by name among its products),
+    // qtUnidades, qtUnidadesConferidas, prcConferencia and Pendente (1 pending, 0 checked).
+    static TConsulta qryAcompanharConferenciaSaida();
     static TConsulta qryListarTipos();
     static TConsulta qryListarStatus();
 };

@@ -11,6 +11,8 @@
 #include "util/datas.h"
 #include "util/textos.h"
 
+#include <algorithm>
+
 namespace {
 
 TConsulta comSaida(TConsulta consulta, qint64 saida)
@@ -34,6 +36,23 @@ qint64 rotaDoFiltro(const QString &texto, qint64 padrao)
     if (!ok)
         throw ErroVexo(QStringLiteral("Rota inválida!"));
     return rota;
+}
+
+// The monitor's statement with its date and sector: a date made of the typed text when it
+// holds a digit (the empty mask "  /  /  " holds none), that day as a range on the order date.
+TConsulta comDataESetor(TConsulta (*qry)(bool, bool), const QString &texto, const QString &setor)
+{
+    QDate dia;
+    if (std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); }))
+        dia = ConverterData(texto, QStringLiteral("Data da Saída"));
+    const QString padrao = setor.trimmed();
+    TConsulta consulta = qry(dia.isValid(), !padrao.isEmpty());
+    if (dia.isValid())
+        consulta.Param(QStringLiteral("pDtSaidaInicial"), dia.startOfDay())
+            .Param(QStringLiteral("pDtSaidaFinal"), dia.addDays(1).startOfDay());
+    if (!padrao.isEmpty())
+        consulta.Param(QStringLiteral("pCdEnderecoSetor"), padrao);
+    return consulta;
 }
 
 } // namespace
@@ -123,6 +142,31 @@ RowSet TSaida::ListarVolumesEmExpedicao(qint64 pCodigo)
     RowSet linhas = dmPrincipal->Abrir(consulta);
     linhas.Ordenar(QStringLiteral("cdRota;nmCliente;cdSaida"));
     return linhas;
+}
+
+RowSet TSaida::AcompanharConferencia(const QString &pData, const QString &pSetor)
+{
+    return dmPrincipal->Abrir(comDataESetor(&TdmSaida::qryAcompanharConferencia, pData, pSetor));
+}
+
+RowSet TSaida::AcompanharConferenciaRota(const QString &pData, const QString &pSetor, int pCodigoRota)
+{
+    TConsulta consulta = comDataESetor(&TdmSaida::qryAcompanharConferenciaRota, pData, pSetor);
+    consulta.Param(QStringLiteral("pCdRota"), pCodigoRota)
+        .Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TSaida::AcompanharConferenciaCliente(const QString &pData, const QString &pSetor, int pCodigoCliente)
+{
+    TConsulta consulta = comDataESetor(&TdmSaida::qryAcompanharConferenciaCliente, pData, pSetor);
+    consulta.Param(QStringLiteral("pCdCliente"), pCodigoCliente);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TSaida::AcompanharConferenciaSaida(qint64 pCodigo)
+{
+    return dmPrincipal->Abrir(comSaida(TdmSaida::qryAcompanharConferenciaSaida(), pCodigo));
 }
 
 RowSet TSaida::ListarItens()

@@ -54,6 +54,16 @@ public:
     // order's row only (none once it has left the list). By route, customer name and order.
     static RowSet ListarVolumesEmExpedicao(qint64 pCodigo = 0);
 
+    // The checking monitor, by route, by customer of a route, by order of a customer and by
+    // volume of an order (see TdmSaida for the columns and the counting). pData is the date as
+    // typed: without any digit every date counts, otherwise it must read as "dd/mm/yy" or
+    // "dd/mm/yyyy" ("Data da Saída inválida!") and only that day's orders count. An empty
+    // pSetor is every sector, otherwise a sector code (a LIKE pattern).
+    static RowSet AcompanharConferencia(const QString &pData, const QString &pSetor);
+    static RowSet AcompanharConferenciaRota(const QString &pData, const QString &pSetor, int pCodigoRota);
+    static RowSet AcompanharConferenciaCliente(const QString &pData, const QString &pSetor, int pCodigoCliente);
+    static RowSet AcompanharConferenciaSaida(qint64 pCodigo);
+
     // The order status that its volumes give, written and read back, with the order row locked
     // (inside the caller's transaction, or a unit of its own).
     void AtualizarStatus();
