@@ -258,6 +258,16 @@ QString percentual(const QString &tabela)
         .arg(tabela);
 }
 
+// A level's counts as whole numbers on every database ("CAST(t.c AS BIGINT) AS c, ..."), then
+// the checked share of its units.
+QString contagens(const QString &tabela, std::initializer_list<const char *> colunas)
+{
+    QStringList campos;
+    for (const char *coluna : colunas)
+        campos << QStringLiteral("CAST(%1.%2 AS BIGINT) AS %2").arg(tabela, QLatin1String(coluna));
+    return campos.join(QStringLiteral(", ")) + QStringLiteral(", ") + percentual(tabela);
+}
+
 // The counted volumes of the monitor's upper levels and the orders they make, as the CTEs vol,
 // conf, vc and sai; selecao narrows the orders (tbSaida s, tbCliente cli). A volume counts through
 // its lot lines only, so one without lines is nowhere. Under a sector only that sector's lot
@@ -335,15 +345,12 @@ TConsulta TdmSaida::qryAcompanharConferencia(bool porData, bool porSetor)
                   " SUM(qtVolumes) AS qtVolumes, SUM(qtVolumesConferidos) AS qtVolumesConferidos,"
                   " SUM(qtUnidades) AS qtUnidades, SUM(qtUnidadesConferidas) AS qtUnidadesConferidas"
                   " FROM cli GROUP BY cdRota)"
-                  " SELECT r.cdRota, r.nmRota, CAST(rta.qtClientes AS BIGINT) AS qtClientes,"
-                  " CAST(rta.qtClientesConferidos AS BIGINT) AS qtClientesConferidos,"
-                  " CAST(rta.qtSaidas AS BIGINT) AS qtSaidas, CAST(rta.qtSaidasConferidas AS BIGINT) AS qtSaidasConferidas,"
-                  " CAST(rta.qtVolumes AS BIGINT) AS qtVolumes, CAST(rta.qtVolumesConferidos AS BIGINT) AS qtVolumesConferidos,"
-                  " CAST(rta.qtUnidades AS BIGINT) AS qtUnidades,"
-                  " CAST(rta.qtUnidadesConferidas AS BIGINT) AS qtUnidadesConferidas, %1"
+                  " SELECT r.cdRota, r.nmRota, %1"
                   " FROM rta JOIN tbRota r ON r.cdRota = rta.cdRota"
                   " ORDER BY r.nmRota, r.cdRota")
-                  .arg(percentual(QStringLiteral("rta"))),
+                  .arg(contagens(QStringLiteral("rta"), {"qtClientes", "qtClientesConferidos", "qtSaidas", "qtSaidasConferidas",
+                                                         "qtVolumes", "qtVolumesConferidos", "qtUnidades",
+                                                         "qtUnidadesConferidas"})),
         porData);
 }
 
@@ -355,13 +362,11 @@ TConsulta TdmSaida::qryAcompanharConferenciaRota(bool porData, bool porSetor)
             + QStringLiteral(
                   " SELECT c.cdCliente,"
                   " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE c.nmCliente END AS nmCliente,"
-                  " CAST(cli.qtSaidas AS BIGINT) AS qtSaidas, CAST(cli.qtSaidasConferidas AS BIGINT) AS qtSaidasConferidas,"
-                  " CAST(cli.qtVolumes AS BIGINT) AS qtVolumes, CAST(cli.qtVolumesConferidos AS BIGINT) AS qtVolumesConferidos,"
-                  " CAST(cli.qtUnidades AS BIGINT) AS qtUnidades,"
-                  " CAST(cli.qtUnidadesConferidas AS BIGINT) AS qtUnidadesConferidas, %1"
+                  " %1"
                   " FROM cli JOIN tbCliente c ON c.cdCliente = cli.cdCliente"
                   " ORDER BY c.nmCliente, c.cdCliente")
-                  .arg(percentual(QStringLiteral("cli"))),
+                  .arg(contagens(QStringLiteral("cli"), {"qtSaidas", "qtSaidasConferidas", "qtVolumes", "qtVolumesConferidos",
+                                                         "qtUnidades", "qtUnidadesConferidas"})),
         porData);
 }
 
@@ -371,14 +376,11 @@ TConsulta TdmSaida::qryAcompanharConferenciaCliente(bool porData, bool porSetor)
         QStringLiteral("qryAcompanharConferenciaCliente"),
         volumesAcompanhados(QStringLiteral("s.cdCliente = :pCdCliente"), porData, porSetor)
             + QStringLiteral(
-                  " SELECT s.cdSaida, s.dtSaida, s.nrDocumento, t.nmSaidaTipo,"
-                  " CAST(sai.qtVolumes AS BIGINT) AS qtVolumes, CAST(sai.qtVolumesConferidos AS BIGINT) AS qtVolumesConferidos,"
-                  " CAST(sai.qtUnidades AS BIGINT) AS qtUnidades,"
-                  " CAST(sai.qtUnidadesConferidas AS BIGINT) AS qtUnidadesConferidas, %1"
+                  " SELECT s.cdSaida, s.dtSaida, s.nrDocumento, t.nmSaidaTipo, %1"
                   " FROM sai JOIN tbSaida s ON s.cdSaida = sai.cdSaida"
                   " JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
                   " ORDER BY s.dtSaida, s.cdSaida")
-                  .arg(percentual(QStringLiteral("sai"))),
+                  .arg(contagens(QStringLiteral("sai"), {"qtVolumes", "qtVolumesConferidos", "qtUnidades", "qtUnidadesConferidas"})),
         porData);
 }
 
