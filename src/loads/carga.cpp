@@ -216,6 +216,39 @@ RowSet TCarga::ListarTiposSaida()
     return dmPrincipal->Abrir(comCarga(TdmCarga::qryListarTipos(), Codigo));
 }
 
+RowSet TCarga::AcompanharCarregamento()
+{
+    return dmPrincipal->Abrir(TdmCarga::qryAcompanharCarregamento());
+}
+
+RowSet TCarga::AcompanharCarregamentoRota(int pCdRota)
+{
+    TConsulta consulta = TdmCarga::qryAcompanharCarregamentoRota();
+    consulta.Param(QStringLiteral("pCdRota"), pCdRota);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::AcompanharCarregamentoCarga(int pCdCarga)
+{
+    TConsulta consulta = comCarga(TdmCarga::qryAcompanharCarregamentoCarga(), pCdCarga);
+    consulta.Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::AcompanharCarregamentoCliente(int pCdCliente, int pCdCarga)
+{
+    TConsulta consulta = comCarga(TdmCarga::qryAcompanharCarregamentoCliente(), pCdCarga);
+    consulta.Param(QStringLiteral("pCdCliente"), pCdCliente);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::AcompanharCarregamentoSaida(qint64 pCdSaida)
+{
+    TConsulta consulta = TdmCarga::qryAcompanharCarregamentoSaida();
+    consulta.Param(QStringLiteral("pCdSaida"), pCdSaida);
+    return dmPrincipal->Abrir(consulta);
+}
+
 RowSet TCarga::ListarClientesRegistroEntrega()
 {
     TConsulta consulta = comCarga(TdmCarga::qryListarClientesRegistroEntrega(), Codigo);

@@ -81,6 +81,15 @@ public:
     // ticked types and sectors when any are ticked; each with its measured volumes.
     RowSet FiltrarSaidas(const RowSet &pTipos, const RowSet &pSetores, const RowSet &pClientes);
 
+    // The loading monitor (statements qryAcompanharCarregamento*): the routes with open loads;
+    // the loads of a route; the customers of a load; a customer's orders in a load; the volumes
+    // of an order. See TdmCarga for the counting rules.
+    static RowSet AcompanharCarregamento();
+    static RowSet AcompanharCarregamentoRota(int pCdRota);
+    static RowSet AcompanharCarregamentoCarga(int pCdCarga);
+    static RowSet AcompanharCarregamentoCliente(int pCdCliente, int pCdCarga);
+    static RowSet AcompanharCarregamentoSaida(qint64 pCdSaida);
+
     // Checks route, driver and truck (the help context, ContextoRota, ContextoMotorista or
     // ContextoCaminhao, names the field), then stores the
     // load, its ticked types, sectors and customers (column Ativo = 1 and the table's key) and

@@ -289,3 +289,114 @@ TConsulta TdmCarga::qryFiltrarSaidas(int clientes, int tipos, int setores)
     consulta.PlanoACadaExecucao();
     return consulta;
 }
+
+namespace {
+
+// The loading monitor's base rows (CTE b), narrowed by `selecao` over tbCarga c and tbSaida s.
+// A volume has at most one loading row, so counting the rows counts distinct volumes.
+QString basesCarregamento(const QString &selecao)
+{
+    return QStringLiteral(
+               "WITH base AS ("
+               " SELECT c.cdCarga, c.cdCargaStatus, c.cdRota, s.cdCliente, s.cdSaida,"
+               " COUNT(*) AS qtVolumes, COUNT(cc.cdVolume) AS qtVolumesLidos"
+               " FROM tbCarga c"
+               " JOIN tbSaida s ON s.cdCarga = c.cdCarga"
+               " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
+               " LEFT JOIN tbCargaConferencia cc ON cc.cdVolume = v.cdVolume AND cc.cdCarga = c.cdCarga"
+               " WHERE c.cdCargaStatus <= 5 AND v.cdVolumeStatus <> 11%1"
+               " GROUP BY c.cdCarga, c.cdCargaStatus, c.cdRota, s.cdCliente, s.cdSaida),"
+               " b AS ("
+               " SELECT cdCarga, cdCargaStatus, cdRota, cdCliente, cdSaida, qtVolumes,"
+               " CASE WHEN cdCargaStatus = 5 OR (cdCargaStatus = 4 AND qtVolumes = qtVolumesLidos) THEN 1 ELSE 0 END"
+               " AS Carregada,"
+               " CASE WHEN cdCargaStatus = 5 THEN qtVolumes WHEN cdCargaStatus = 4 THEN qtVolumesLidos END"
+               " AS qtVolumesCarregados"
+               " FROM base)")
+        .arg(selecao);
+}
+
+// Distinct values of `coluna`, all of them and those of loaded orders.
+QString contarCarregados(const char *coluna, const char *nome, const char *nomeCarregados)
+{
+    return QStringLiteral("COUNT(DISTINCT b.%1) AS %2, COUNT(DISTINCT CASE WHEN b.Carregada = 1 THEN b.%1 END) AS %3")
+        .arg(QLatin1String(coluna), QLatin1String(nome), QLatin1String(nomeCarregados));
+}
+
+// The volumes and loaded volumes of a group of base rows (the loaded ones NULL when no row
+// contributes), then the loaded share.
+const char *volumesCarregados = "CAST(SUM(b.qtVolumes) AS BIGINT) AS qtVolumes,"
+                                " CAST(SUM(b.qtVolumesCarregados) AS BIGINT) AS qtVolumesCarregados,"
+                                " CAST(CASE WHEN SUM(b.qtVolumes) < 1 THEN 0"
+                                " ELSE COALESCE(SUM(b.qtVolumesCarregados), 0) * 100.0 / SUM(b.qtVolumes) END"
+                                " AS DOUBLE PRECISION) AS prcConferencia";
+
+} // namespace
+
+TConsulta TdmCarga::qryAcompanharCarregamento()
+{
+    return TConsulta(QStringLiteral("qryAcompanharCarregamento"),
+                     basesCarregamento(QString())
+                         + QStringLiteral(" SELECT r.cdRota, r.nmRota, %1,"
+                                          " COUNT(DISTINCT CASE WHEN b.cdCargaStatus = 5 THEN b.cdCarga END) AS qtCargasCarregadas,"
+                                          " %2, %3, %4"
+                                          " FROM b JOIN tbRota r ON r.cdRota = b.cdRota"
+                                          " GROUP BY r.cdRota, r.nmRota")
+                               .arg(QStringLiteral("COUNT(DISTINCT b.cdCarga) AS qtCargas"),
+                                    contarCarregados("cdCliente", "qtClientes", "qtClientesCarregados"),
+                                    contarCarregados("cdSaida", "qtSaidas", "qtSaidasCarregadas"),
+                                    QLatin1String(volumesCarregados)));
+}
+
+TConsulta TdmCarga::qryAcompanharCarregamentoRota()
+{
+    return TConsulta(QStringLiteral("qryAcompanharCarregamentoRota"),
+                     basesCarregamento(QStringLiteral(" AND c.cdRota = :pCdRota"))
+                         + QStringLiteral(" SELECT b.cdCarga, b.cdCargaStatus, st.nmCargaStatus, %1, %2, %3"
+                                          " FROM b JOIN tbCargaStatus st ON st.cdCargaStatus = b.cdCargaStatus"
+                                          " GROUP BY b.cdCarga, b.cdCargaStatus, st.nmCargaStatus")
+                               .arg(contarCarregados("cdCliente", "qtClientes", "qtClientesCarregados"),
+                                    contarCarregados("cdSaida", "qtSaidas", "qtSaidasCarregadas"),
+                                    QLatin1String(volumesCarregados)));
+}
+
+TConsulta TdmCarga::qryAcompanharCarregamentoCarga()
+{
+    return TConsulta(
+        QStringLiteral("qryAcompanharCarregamentoCarga"),
+        basesCarregamento(QStringLiteral(" AND c.cdCarga = :pCdCarga"))
+            + QStringLiteral(" SELECT cli.cdCliente,"
+                             " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
+                             " %1, %2"
+                             " FROM b JOIN tbCliente cli ON cli.cdCliente = b.cdCliente"
+                             " GROUP BY cli.cdCliente, cli.nmCliente")
+                  .arg(contarCarregados("cdSaida", "qtSaidas", "qtSaidasCarregadas"), QLatin1String(volumesCarregados)));
+}
+
+TConsulta TdmCarga::qryAcompanharCarregamentoCliente()
+{
+    return TConsulta(QStringLiteral("qryAcompanharCarregamentoCliente"),
+                     basesCarregamento(QStringLiteral(" AND c.cdCarga = :pCdCarga AND s.cdCliente = :pCdCliente"))
+                         + QStringLiteral(" SELECT s.cdSaida, s.dtSaida, s.nrDocumento, s.cdSaidaTipo, t.nmSaidaTipo, %1"
+                                          " FROM b JOIN tbSaida s ON s.cdSaida = b.cdSaida"
+                                          " JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
+                                          " GROUP BY s.cdSaida, s.dtSaida, s.nrDocumento, s.cdSaidaTipo, t.nmSaidaTipo")
+                               .arg(QLatin1String(volumesCarregados)));
+}
+
+TConsulta TdmCarga::qryAcompanharCarregamentoSaida()
+{
+    return TConsulta(QStringLiteral("qryAcompanharCarregamentoSaida"),
+                     QStringLiteral("SELECT v.cdVolume, v.nrVolume, v.cdCaixa, v.cdCaixaTipo, ct.nmCaixaTipo,"
+                                    " MAX(p.nmEnderecoSetor) AS nmEnderecoSetor,"
+                                    " CASE WHEN c.cdCargaStatus = 5 OR MAX(cc.cdCarga) IS NOT NULL THEN 1 ELSE 0 END AS Conferido"
+                                    " FROM tbSaida s"
+                                    " JOIN tbCarga c ON c.cdCarga = s.cdCarga"
+                                    " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
+                                    " JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
+                                    " JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"
+                                    " JOIN vwProduto p ON p.cdProduto = vp.cdProduto"
+                                    " LEFT JOIN tbCargaConferencia cc ON cc.cdVolume = v.cdVolume AND cc.cdCarga = c.cdCarga"
+                                    " WHERE s.cdSaida = :pCdSaida AND c.cdCargaStatus <= 5 AND v.cdVolumeStatus <> 11"
+                                    " GROUP BY v.cdVolume, v.nrVolume, v.cdCaixa, v.cdCaixaTipo, ct.nmCaixaTipo, c.cdCargaStatus"));
+}

@@ -43,4 +43,19 @@ public:
     // The orders a load may take. The ticked customers, and the ticked types and sectors when
     // any, come as lists of bound parameters (:pCliente0, :pCliente1..., :pTipo0..., :pSetor0...).
     static TConsulta qryFiltrarSaidas(int clientes, int tipos, int setores);
+
+    // The loading monitor, from the routes down to the volumes of an order. Each upper level
+    // counts over the base rows: for every load up to status 5 (loaded), one row per order with
+    // its volumes not cancelled and those with a loading row of the load. An order is loaded when
+    // its load is loaded, or is loading (4) with every volume scanned; its loaded volumes are all
+    // of them at 5, the scanned ones at 4, none (NULL) before. prcConferencia is the loaded share
+    // of the volumes in percent.
+    static TConsulta qryAcompanharCarregamento();
+    static TConsulta qryAcompanharCarregamentoRota();
+    static TConsulta qryAcompanharCarregamentoCarga();
+    // The customer's orders in the load :pCdCarga.
+    static TConsulta qryAcompanharCarregamentoCliente();
+    // The order's volumes with product rows; Conferido 1 when scanned into the load or when the
+    // load is loaded (finishing the loading deletes its loading rows).
+    static TConsulta qryAcompanharCarregamentoSaida();
 };
