@@ -9,6 +9,8 @@
 #include "loads/frmcargaconferir.h"
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
+#include "loads/frmrelatorioacompanhamentocarregamento.h"
+#include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmsaidaintegrarerp.h"
@@ -71,12 +73,18 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(caixas, QStringLiteral("Rastreamento - Status"), futura);
     AdicionarEntrada(caixas, QStringLiteral("Situação por Rota/Cliente"), futura);
     QMenu *cargas = relatorios->addMenu(QStringLiteral("Car&ga"));
-    AdicionarEntrada(cargas, QStringLiteral("&Acompanhar Carregamento"), futura);
+    // The monitors only read: no access check.
+    AdicionarEntrada(cargas, QStringLiteral("&Acompanhar Carregamento"), [this] {
+        AbrirJanela<TfrmRelatorioAcompanhamentoCarregamento>(TfrmRelatorioAcompanhamentoCarregamento::ChaveJanela(), false);
+    });
     AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), futura);
     AdicionarEntrada(cargas, QStringLiteral("&Status"), futura);
     AdicionarEntrada(relatorios, QStringLiteral("&Estoque em Expedição"), futura);
     QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
-    AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), [this] {
+        AbrirJanela<TfrmRelatorioAcompanhamentoConferenciaSaida>(TfrmRelatorioAcompanhamentoConferenciaSaida::ChaveJanela(),
+                                                                 false);
+    });
     AdicionarEntrada(saidas, QStringLiteral("Análise por Cliente"), futura);
     // Without an access check: cancelling and deleting check their own permissions.
     AdicionarEntrada(saidas, QStringLiteral("&Saída"), [this] {

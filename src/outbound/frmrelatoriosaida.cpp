@@ -174,6 +174,7 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(const TContextoJanela &contexto) : TfrmPa
     grdVolumes->setObjectName(QStringLiteral("grdVolumes"));
     grdVolumes->DefinirChave(QStringLiteral("cdVolume"));
     grdVolumes->DefinirColunaElastica(QStringLiteral("nmVolumeStatus"));
+    grdVolumes->DefinirColunasPercentual({QStringLiteral("Eficiencia")});
     dbgVolumes = grdVolumes->Visao();
     dbgVolumes->setObjectName(QStringLiteral("dbgVolumes"));
     cdsVolumes = grdVolumes->Proxy();

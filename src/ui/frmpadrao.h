@@ -189,7 +189,9 @@ protected:
     void AoSairDoCampo(QLineEdit *campo, std::function<void()> leitura);
     // Closes the window, with its frame when it is shown inside the main window.
     void Fechar();
-    QString NomeClasse() const;
+    // The class the window logs under (and remembers its place by); a window made from data
+    // (one class, several windows) names itself.
+    virtual QString NomeClasse() const;
     TFabricaJanelas &Fabrica() const { return vlFabrica; }
     IServicoMensagemJanela &Mensagens() const;
     IServicoArquivo &Arquivos() const;

@@ -63,8 +63,11 @@ QString limiteerros::NomeJanela(const QObject *objeto)
 {
     for (const QObject *o = objeto; o; o = o->parent()) {
         const auto *widget = qobject_cast<const QWidget *>(o);
-        if (widget && (qobject_cast<const QDialog *>(widget) || widget->isWindow()))
-            return padrao::NomeClasse(typeid(*widget));
+        if (widget && (qobject_cast<const QDialog *>(widget) || widget->isWindow())) {
+            // A window made from data (one class, several windows) names itself.
+            const QVariant nome = widget->property("NomeClasse");
+            return nome.isValid() ? nome.toString() : padrao::NomeClasse(typeid(*widget));
+        }
     }
     return objeto ? padrao::NomeClasse(typeid(*objeto)) : QString();
 }

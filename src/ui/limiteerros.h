@@ -28,7 +28,8 @@ QString RegistrarErro(const std::exception &erro, const QObject *origem);
 
 // The class of the window an object belongs to ("TfrmCargaCadastrar"): the nearest dialog holding
 // it (every standard window and search dialog is one, also inside the main window's work area),
-// else its top-level widget, else the object's own class; empty for none.
+// else its top-level widget, else the object's own class; empty for none. A window made from
+// data names itself in its property "NomeClasse".
 QString NomeJanela(const QObject *objeto);
 
 // The message service of dialogs made without the window factory (the search dialogs): the

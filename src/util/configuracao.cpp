@@ -66,6 +66,16 @@ void TConfiguracao::GravarGeometriaJanela(const QString &janela, const QRect &ge
                               .arg(geometria.height()));
 }
 
+int TConfiguracao::IntervaloAtualizacao(const QString &janela)
+{
+    return qMax(IntervaloMinimo, Arquivo().LerInteiro(QStringLiteral("ACOMPANHAMENTO"), janela, 30));
+}
+
+void TConfiguracao::GravarIntervaloAtualizacao(const QString &janela, int segundos)
+{
+    Arquivo().GravarInteiro(QStringLiteral("ACOMPANHAMENTO"), janela, qMax(IntervaloMinimo, segundos));
+}
+
 TDadosEmail TConfiguracao::Email()
 {
     const TArquivoIni ini = Arquivo();

@@ -32,6 +32,11 @@ public:
     // "x,y,width,height"; an empty rectangle when never saved or unreadable.
     static QRect GeometriaJanela(const QString &janela);
     static void GravarGeometriaJanela(const QString &janela, const QRect &geometria);
+    // [ACOMPANHAMENTO] <window class>: the seconds between automatic refreshes of a monitor
+    // window; default 30, at least 5.
+    static constexpr int IntervaloMinimo = 5;
+    static int IntervaloAtualizacao(const QString &janela);
+    static void GravarIntervaloAtualizacao(const QString &janela, int segundos);
     // [EMAIL] Servidor, Porta (default 25), Usuario, Remetente, Destinatarios, Assunto: how the
     // reports go out by e-mail from this workstation. The password is never written here.
     static TDadosEmail Email();

@@ -1,0 +1,177 @@
+#include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
+
+#include "data/rowset.h"
+#include "outbound/saida.h"
+#include "stock/endereco.h"
+#include "ui/fabricajanelas.h"
+#include "ui/proxyrowset.h"
+#include "util/formatopercentual.h"
+
+namespace {
+
+QString texto(const TContextoAcompanhamento &c, const char *nome)
+{
+    return c.value(QLatin1String(nome)).toString();
+}
+
+// A level is finished when its `total` column equals its `conferidos` one.
+TGradeLista::CorLinha corDoNivel(const char *total, const char *conferidos)
+{
+    return [total = QLatin1String(total), conferidos = QLatin1String(conferidos)](const RowSet &linhas, int linha) {
+        return TfrmAcompanhamento::CorDoProgresso(linhas.Inteiro(linha, QStringLiteral("qtUnidadesConferidas")),
+                                                  linhas.Inteiro(linha, total) == linhas.Inteiro(linha, conferidos));
+    };
+}
+
+std::optional<QString> conferenciaTotal(const TProxyRowSet &linhas)
+{
+    const QList<double> somas = linhas.Somas({QStringLiteral("qtUnidadesConferidas"), QStringLiteral("qtUnidades")});
+    return TextoConferenciaTotal(somas.value(0), somas.value(1));
+}
+
+// The values of the row a level passes down, by the names of its columns.
+auto passar(std::initializer_list<const char *> colunas)
+{
+    QStringList nomes;
+    for (const char *c : colunas)
+        nomes << QString::fromLatin1(c);
+    return [nomes](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
+        for (const QString &nome : nomes)
+            contexto.insert(nome, linhas.Valor(linha, nome).toString());
+    };
+}
+
+const TColunaGrade Saidas{"qtSaidas", "Saídas", "#,##0"};
+const TColunaGrade SaidasConferidas{"qtSaidasConferidas", "Sai. Conf.", "#,##0"};
+const TColunaGrade Volumes{"qtVolumes", "Volumes", "#,##0"};
+const TColunaGrade VolumesConferidos{"qtVolumesConferidos", "Vol. Conf.", "#,##0"};
+const TColunaGrade Unidades{"qtUnidades", "Unidades", "#,##0"};
+const TColunaGrade UnidadesConferidas{"qtUnidadesConferidas", "Unid. Conf.", "#,##0"};
+const TColunaGrade Percentual{"prcConferencia", "%", "#,##0.00"};
+
+const QList<TCampoCabecalho> CabecalhoRota = {
+    {"cdRota", "Cód. Rota", 8}, {"nmRota", "Rota", 30}, {"Data", "Dt. Saída", 9}, {"Setor", "Setor", 24}};
+const QList<TCampoCabecalho> CabecalhoCliente = {{"cdCliente", "Cód. Cliente", 9}, {"nmCliente", "Cliente", 40}};
+
+QList<TNivelAcompanhamento> montarNiveis()
+{
+    const QList<QPair<QColor, QString>> legenda = {{TfrmAcompanhamento::CorPendente, QStringLiteral("Pendente")},
+                                                   {TfrmAcompanhamento::CorFinalizado, QStringLiteral("Finalizado")}};
+    TNivelAcompanhamento base;
+    base.legenda = legenda;
+    base.nomeTotal = QStringLiteral("lblConferenciaTotal");
+    base.textoTotalInicial = QStringLiteral("Conferência Total:");
+    base.total = conferenciaTotal;
+
+    TNivelAcompanhamento rotas = base;
+    rotas.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaida");
+    rotas.titulo = QStringLiteral("Relatório de Acompanhamento da Conferência de Saída");
+    rotas.colunas = {{"cdRota", "Código", "#,##0"},
+                     {"nmRota", "Rota"},
+                     {"qtClientes", "Clientes", "#,##0"},
+                     {"qtClientesConferidos", "Cli. Conf.", "#,##0"},
+                     Saidas, SaidasConferidas, Volumes, VolumesConferidos, Unidades, UnidadesConferidas, Percentual};
+    rotas.chave = QStringLiteral("cdRota");
+    rotas.colunaElastica = QStringLiteral("nmRota");
+    rotas.ler = [](const TContextoAcompanhamento &c) {
+        return TSaida::AcompanharConferencia(texto(c, "Data"), texto(c, "cdEnderecoSetor"));
+    };
+    rotas.cor = corDoNivel("qtClientes", "qtClientesConferidos");
+    rotas.descer = passar({"cdRota", "nmRota"});
+    rotas.exportar = true;
+
+    TNivelAcompanhamento clientes = base;
+    clientes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaidaRota");
+    clientes.titulo = QStringLiteral("Relatório de Acompanhamento da Conferência de Saída por Rota");
+    clientes.cabecalho = CabecalhoRota;
+    clientes.colunas = {{"cdCliente", "Código", "#,##0"},
+                        {"nmCliente", "Cliente"},
+                        Saidas, SaidasConferidas, Volumes, VolumesConferidos, Unidades, UnidadesConferidas, Percentual};
+    clientes.chave = QStringLiteral("cdCliente");
+    clientes.colunaElastica = QStringLiteral("nmCliente");
+    clientes.ler = [](const TContextoAcompanhamento &c) {
+        return TSaida::AcompanharConferenciaRota(texto(c, "Data"), texto(c, "cdEnderecoSetor"), texto(c, "cdRota").toInt());
+    };
+    clientes.cor = corDoNivel("qtSaidas", "qtSaidasConferidas");
+    clientes.descer = passar({"cdCliente", "nmCliente"});
+
+    TNivelAcompanhamento saidas = base;
+    saidas.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaidaCliente");
+    saidas.titulo = QStringLiteral("Relatório de Acompanhamento da Conferência de Saída por Cliente");
+    saidas.cabecalho = CabecalhoRota + CabecalhoCliente;
+    saidas.colunas = {{"cdSaida", "Código"},
+                      {"dtSaida", "Data", "dd/mm/yy"},
+                      {"nrDocumento", "Nº Documento"},
+                      {"nmSaidaTipo", "Tipo"},
+                      Volumes, VolumesConferidos, Unidades, UnidadesConferidas, Percentual};
+    saidas.chave = QStringLiteral("cdSaida");
+    saidas.colunaElastica = QStringLiteral("nmSaidaTipo");
+    saidas.ler = [](const TContextoAcompanhamento &c) {
+        return TSaida::AcompanharConferenciaCliente(texto(c, "Data"), texto(c, "cdEnderecoSetor"),
+                                                    texto(c, "cdCliente").toInt());
+    };
+    saidas.cor = corDoNivel("qtVolumes", "qtVolumesConferidos");
+    saidas.descer = [](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
+        passar({"cdSaida", "nrDocumento", "nmSaidaTipo"})(linhas, linha, contexto);
+        contexto.insert(QStringLiteral("dtSaida"),
+                        linhas.Valor(linha, QStringLiteral("dtSaida")).toDateTime().toString(QStringLiteral("dd/MM/yy")));
+    };
+
+    TNivelAcompanhamento volumes = base;
+    volumes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaidaSaida");
+    volumes.titulo = QStringLiteral("Relatório de Acompanhamento da Conferência de Saída por Saída");
+    volumes.cabecalho = {{"cdRota", "Cód. Rota", 8},   {"nmRota", "Rota", 30},           {"cdCliente", "Cód. Cliente", 9},
+                         {"nmCliente", "Cliente", 40}, {"cdSaida", "Cód. Saída", 12},    {"dtSaida", "Data", 9},
+                         {"nrDocumento", "Documento", 16}, {"nmSaidaTipo", "Tipo", 20}};
+    volumes.colunas = {{"cdVolume", "Código"},
+                       {"nrVolume", "Número", "#,##0"},
+                       {"nmCaixaTipo", "Tipo de Caixa"},
+                       {"nmVolumeStatus", "Status"},
+                       {"nmEnderecoSetor", "Setor"},
+                       Unidades, UnidadesConferidas, Percentual,
+                       {"Pendente", "", "", false}};
+    volumes.chave = QStringLiteral("cdVolume");
+    volumes.colunaElastica = QStringLiteral("nmVolumeStatus");
+    volumes.ler = [](const TContextoAcompanhamento &c) {
+        return TSaida::AcompanharConferenciaSaida(texto(c, "cdSaida").toLongLong());
+    };
+    volumes.cor = [](const RowSet &linhas, int linha) {
+        return TfrmAcompanhamento::CorDoProgresso(linhas.Inteiro(linha, QStringLiteral("qtUnidadesConferidas")),
+                                                  linhas.Inteiro(linha, QStringLiteral("Pendente")) == 0);
+    };
+    return {rotas, clientes, saidas, volumes};
+}
+
+// The sectors of the filter, by name.
+QList<QPair<QString, QString>> setores()
+{
+    RowSet linhas = TEnderecoSetor::Pesquisar(QString(), QString(), QStringLiteral("1"));
+    linhas.Ordenar(QStringLiteral("nmEnderecoSetor"));
+    QList<QPair<QString, QString>> lista;
+    for (int i = 0; i < linhas.QuantidadeLinhas(); ++i)
+        lista.append({linhas.Texto(i, QStringLiteral("nmEnderecoSetor")), linhas.Texto(i, QStringLiteral("cdEnderecoSetor"))});
+    return lista;
+}
+
+const TFiltroAcompanhamento Filtro{setores};
+
+} // namespace
+
+const QList<TNivelAcompanhamento> &TfrmRelatorioAcompanhamentoConferenciaSaida::Niveis()
+{
+    static const QList<TNivelAcompanhamento> niveis = montarNiveis();
+    return niveis;
+}
+
+TfrmRelatorioAcompanhamentoConferenciaSaida::TfrmRelatorioAcompanhamentoConferenciaSaida(const TContextoJanela &contexto,
+                                                                                         int nivel,
+                                                                                         TContextoAcompanhamento valores)
+    : TfrmAcompanhamento(contexto, Niveis(), nivel, std::move(valores), &Filtro)
+{
+}
+
+std::unique_ptr<TfrmAcompanhamento> TfrmRelatorioAcompanhamentoConferenciaSaida::CriarNivel(int nivel,
+                                                                                           TContextoAcompanhamento valores)
+{
+    return Fabrica().Criar<TfrmRelatorioAcompanhamentoConferenciaSaida>(nivel, std::move(valores));
+}
