@@ -139,7 +139,7 @@ QList<TNivelAcompanhamento> montarNiveis()
     volumes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoCarregamentoSaida");
     volumes.titulo = QStringLiteral("Relatório de Acompanhamento de Carregamento por Saída");
     volumes.cabecalho = CabecalhoRota + CabecalhoCarga + CabecalhoCliente
-                        + QList<TCampoCabecalho>{{"cdSaida", "Cód. Saída", 12},
+                        + QList<TCampoCabecalho>{{"cdSaida", "Cód. Saída", 12, true},
                                                  {"dtSaida", "Data", 9},
                                                  {"nrDocumento", "Documento", 16},
                                                  {"nmSaidaTipo", "Tipo", 20}};

@@ -121,7 +121,7 @@ QList<TNivelAcompanhamento> montarNiveis()
     volumes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaidaSaida");
     volumes.titulo = QStringLiteral("Relatório de Acompanhamento da Conferência de Saída por Saída");
     volumes.cabecalho = {{"cdRota", "Cód. Rota", 8},   {"nmRota", "Rota", 30},           {"cdCliente", "Cód. Cliente", 9},
-                         {"nmCliente", "Cliente", 40}, {"cdSaida", "Cód. Saída", 12},    {"dtSaida", "Data", 9},
+                         {"nmCliente", "Cliente", 40}, {"cdSaida", "Cód. Saída", 12, true},    {"dtSaida", "Data", 9},
                          {"nrDocumento", "Documento", 16}, {"nmSaidaTipo", "Tipo", 20}};
     volumes.colunas = {{"cdVolume", "Código"},
                        {"nrVolume", "Número", "#,##0"},

@@ -30,7 +30,7 @@
 namespace {
 
 // A header row holds fields up to this many characters wide; the next field starts a new row.
-constexpr int LarguraLinhaCabecalho = 120;
+constexpr int LarguraLinhaCabecalho = 150;
 
 QLineEdit *campoLeitura(QWidget *pai, const QString &nome, int largura)
 {
@@ -38,7 +38,7 @@ QLineEdit *campoLeitura(QWidget *pai, const QString &nome, int largura)
     campo->setObjectName(nome);
     campo->setReadOnly(true);
     campo->setFocusPolicy(Qt::NoFocus);
-    campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * largura + 12);
+    campo->setFixedWidth(campo->fontMetrics().averageCharWidth() * largura + 16);
     return campo;
 }
 
@@ -78,24 +78,30 @@ TfrmAcompanhamento::TfrmAcompanhamento(const TContextoJanela &contexto, const QL
     setProperty("NomeClasse", n.classe);
     setWindowTitle(n.titulo);
 
-    auto *cabecalho = new QGridLayout;
-    cabecalho->setHorizontalSpacing(8);
-    cabecalho->setVerticalSpacing(2);
-    int linha = 0, coluna = 0, ocupada = 0;
-    auto colocar = [&](const QString &rotulo, QWidget *campo, int largura) {
-        if (coluna > 0 && ocupada + largura > LarguraLinhaCabecalho) {
-            linha += 2;
+    // The header: rows of fields under their captions, each field as wide as its values need.
+    auto *cabecalho = new QVBoxLayout;
+    cabecalho->setSpacing(4);
+    QGridLayout *linha = nullptr;
+    int coluna = 0, ocupada = 0;
+    auto colocar = [&](const QString &rotulo, QWidget *campo, int largura, bool novaLinha = false) {
+        if (!linha || novaLinha || ocupada + largura > LarguraLinhaCabecalho) {
+            if (linha)
+                linha->setColumnStretch(coluna, 1);
+            linha = new QGridLayout;
+            linha->setHorizontalSpacing(8);
+            linha->setVerticalSpacing(2);
+            cabecalho->addLayout(linha);
             coluna = 0;
             ocupada = 0;
         }
-        CampoRotulado(cabecalho, linha, coluna++, rotulo, campo);
+        CampoRotulado(linha, 0, coluna++, rotulo, campo);
         ocupada += largura;
     };
     if (vlFiltro) {
         edtDataSaida = new QLineEdit(this);
         edtDataSaida->setObjectName(QStringLiteral("edtDataSaida"));
         edtDataSaida->setInputMask(QStringLiteral("99/99/99;_"));
-        edtDataSaida->setMaximumWidth(90);
+        edtDataSaida->setFixedWidth(edtDataSaida->fontMetrics().averageCharWidth() * 10 + 16);
         colocar(QStringLiteral("Dt. &Saída"), edtDataSaida, 10);
         cbbSetor = new QComboBox(this);
         cbbSetor->setObjectName(QStringLiteral("cbbSetor"));
@@ -107,9 +113,12 @@ TfrmAcompanhamento::TfrmAcompanhamento(const TContextoJanela &contexto, const QL
         auto *edit = campoLeitura(this, nomeDoCampo(nome), campo.largura);
         edit->setText(vlContexto.value(nome).toString());
         edit->setCursorPosition(0);
-        colocar(QString::fromUtf8(campo.rotulo), edit, campo.largura);
+        // Never narrower than what it shows.
+        edit->setFixedWidth(qMax(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()) + 16));
+        colocar(QString::fromUtf8(campo.rotulo), edit, campo.largura, campo.novaLinha);
     }
-    cabecalho->setColumnStretch(cabecalho->columnCount(), 1);
+    if (linha)
+        linha->setColumnStretch(coluna, 1);
 
     grdRotas = new TGradeLista(this);
     grdRotas->setObjectName(QStringLiteral("grdRotas"));

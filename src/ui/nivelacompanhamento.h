@@ -18,13 +18,14 @@ class TProxyRowSet;
 // the next with the values of the row double-clicked added.
 using TContextoAcompanhamento = QVariantHash;
 
-// A read-only field of a level's header: the context value it shows, its caption and its width
-// in characters.
+// A read-only field of a level's header: the context value it shows, its caption, its width in
+// characters and whether it starts a new row of fields (a row too wide for the screen wraps too).
 struct TCampoCabecalho
 {
     const char *nome;
     const char *rotulo;
     int largura = 8;
+    bool novaLinha = false;
 };
 
 // One level of a monitor (routes, loads of a route, customers ... volumes of an order) as data:

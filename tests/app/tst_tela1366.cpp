@@ -9,15 +9,19 @@
 #include "loads/frmcargaconferir.h"
 #include "loads/frmcargapesquisar.h"
 #include "loads/frmcargaregistrarsaida.h"
+#include "loads/frmrelatorioacompanhamentocarregamento.h"
 #include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
+#include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
+#include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 
+#include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -202,6 +206,54 @@ private Q_SLOTS:
         QTest::mouseClick(janela->btnPesquisarCarga, Qt::LeftButton);
         QVERIFY(pesquisou);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
+    // Each level of a monitor, opened by a double-click on the row of the key (the first row
+    // when none is given) of the level above; the pictures are named after the levels.
+    void descerNiveis(TfrmAcompanhamento *janela, const QString &prefixo, const QList<QPair<QString, qint64>> &chaves)
+    {
+        for (int nivel = 0;; ++nivel) {
+            QTRY_VERIFY(janela->grdRotas->Proxy()->rowCount() > 0);
+            ocupaAArea(janela);
+            conferir(janela, QStringLiteral("%1-%2").arg(prefixo).arg(nivel));
+            if (nivel >= chaves.size())
+                return;
+            const int linha = janela->grdRotas->Proxy()->Localizar(chaves.at(nivel).first, chaves.at(nivel).second);
+            QVERIFY(linha >= 0);
+            const QModelIndex indice = janela->grdRotas->Proxy()->index(linha, 0);
+            janela->dbgRotas->scrollTo(indice);
+            const QPoint centro = janela->dbgRotas->visualRect(indice).center();
+            QTest::mouseClick(janela->dbgRotas->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseDClick(janela->dbgRotas->viewport(), Qt::LeftButton, {}, centro);
+            QVERIFY(!janela->Detalhes().isEmpty());
+            janela = janela->Detalhes().last();
+            QTRY_COMPARE(vlJanela->vlArea->activeSubWindow()->widget(), janela);
+        }
+    }
+
+    // The checking monitor with its bars and the automatic refresh on, down to the volumes of an
+    // order of the biggest route.
+    void monitorDeConferencia()
+    {
+        auto *janela = abrir<TfrmRelatorioAcompanhamentoConferenciaSaida>({"&Relatórios", "&Saídas", "Acompanhar &Conferência"});
+        QVERIFY(janela);
+        QTRY_VERIFY(janela->grdRotas->Proxy()->rowCount() > 0);
+        QTest::mouseClick(janela->chkAtualizar, Qt::LeftButton);
+        QVERIFY(janela->chkAtualizar->isChecked());
+        descerNiveis(janela, QStringLiteral("tela1366-conferencia"),
+                     {{QStringLiteral("cdRota"), escalar(QStringLiteral("SELECT cdRota FROM tbCliente WHERE cdCliente = 1"))},
+                      {QStringLiteral("cdCliente"), 1},
+                      {QStringLiteral("cdSaida"), 100001}});
+    }
+
+    // The loading monitor down to the volumes of the order in loading.
+    void monitorDeCarregamento()
+    {
+        auto *janela = abrir<TfrmRelatorioAcompanhamentoCarregamento>({"&Relatórios", "Car&ga", "&Acompanhar Carregamento"});
+        QVERIFY(janela);
+        descerNiveis(janela, QStringLiteral("tela1366-carregamento"),
+                     {{QStringLiteral("cdRota"), 4}, {QStringLiteral("cdCarga"), 4}, {QStringLiteral("cdCliente"), 9},
+                      {QStringLiteral("cdSaida"), 100019}});
     }
 
     // A small window: as wide as its title needs.
