@@ -14,7 +14,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
@@ -78,7 +81,12 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { PrepararBanco(); }
+    void init()
+    {
+        // The colour rules need no database.
+        if (qstrcmp(QTest::currentTestFunction(), "cores") != 0)
+            PrepararBanco();
+    }
     void cleanup() { Liberar(); }
 
     // From the routes to the volumes of an order of the load in loading, each level with its
@@ -205,6 +213,73 @@ private Q_SLOTS:
         QVERIFY(volumes->grdRotas->Proxy()->rowCount() > 0);
         QVERIFY(!TitulosVisiveis(volumes->dbgRotas).contains(QString()));
         QCOMPARE(mensagens(QStringLiteral("Erro")), QStringList());
+
+        // The routes as a spreadsheet, from the top level.
+        QTemporaryDir pasta;
+        vlPrincipal->arquivos.resposta = pasta.filePath(QStringLiteral("conferencia.xml"));
+        rotas->parentWidget()->showNormal();
+        vlPrincipal->area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(rotas->parentWidget()));
+        clicar(aExportar);
+        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
+        QFile arquivo(vlPrincipal->arquivos.resposta);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray dados = arquivo.readAll();
+        const QString conteudo = QString::fromUtf16(reinterpret_cast<const char16_t *>(dados.constData()), dados.size() / 2);
+        QVERIFY(conteudo.contains(QStringLiteral(">Cli. Conf.<")));
+        QVERIFY(conteudo.contains(QLatin1Char('>') + rotas->grdRotas->Proxy()->Valor(0, "nmRota").toString() + QLatin1Char('<')));
+    }
+
+    // The colour of a row of each level from its counts: white before any progress, then green
+    // when the level's completion test holds, else yellow.
+    void cores_data()
+    {
+        QTest::addColumn<QString>("monitor");
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QVariantHash>("valores");
+        QTest::addColumn<QColor>("esperada");
+        const QColor branca(Qt::white), amarela = TfrmAcompanhamento::CorPendente, verde = TfrmAcompanhamento::CorFinalizado;
+        using H = QVariantHash;
+        const QString conf = QStringLiteral("conferencia"), carr = QStringLiteral("carregamento");
+        QTest::newRow("conf-rota-branca") << conf << 0 << H{{"qtUnidadesConferidas", 0}, {"qtClientes", 2}, {"qtClientesConferidos", 2}} << branca;
+        QTest::newRow("conf-rota-amarela") << conf << 0 << H{{"qtUnidadesConferidas", 5}, {"qtClientes", 2}, {"qtClientesConferidos", 1}} << amarela;
+        QTest::newRow("conf-rota-verde") << conf << 0 << H{{"qtUnidadesConferidas", 5}, {"qtClientes", 2}, {"qtClientesConferidos", 2}} << verde;
+        QTest::newRow("conf-cliente-amarela") << conf << 1 << H{{"qtUnidadesConferidas", 1}, {"qtSaidas", 3}, {"qtSaidasConferidas", 2}} << amarela;
+        QTest::newRow("conf-cliente-verde") << conf << 1 << H{{"qtUnidadesConferidas", 1}, {"qtSaidas", 3}, {"qtSaidasConferidas", 3}} << verde;
+        QTest::newRow("conf-saida-amarela") << conf << 2 << H{{"qtUnidadesConferidas", 1}, {"qtVolumes", 3}, {"qtVolumesConferidos", 2}} << amarela;
+        QTest::newRow("conf-saida-verde") << conf << 2 << H{{"qtUnidadesConferidas", 1}, {"qtVolumes", 3}, {"qtVolumesConferidos", 3}} << verde;
+        QTest::newRow("conf-volume-branco") << conf << 3 << H{{"qtUnidadesConferidas", 0}, {"Pendente", 1}} << branca;
+        QTest::newRow("conf-volume-amarelo") << conf << 3 << H{{"qtUnidadesConferidas", 2}, {"Pendente", 1}} << amarela;
+        QTest::newRow("conf-volume-verde") << conf << 3 << H{{"qtUnidadesConferidas", 2}, {"Pendente", 0}} << verde;
+        // A NULL loaded count (loads before the loading) reads as 0.
+        QTest::newRow("carr-rota-nula") << carr << 0 << H{{"qtVolumesCarregados", QVariant()}, {"qtCargas", 1}, {"qtCargasCarregadas", 0}} << branca;
+        QTest::newRow("carr-rota-amarela") << carr << 0 << H{{"qtVolumesCarregados", 13}, {"qtCargas", 2}, {"qtCargasCarregadas", 1}} << amarela;
+        QTest::newRow("carr-rota-verde") << carr << 0 << H{{"qtVolumesCarregados", 20}, {"qtCargas", 2}, {"qtCargasCarregadas", 2}} << verde;
+        QTest::newRow("carr-carga-amarela") << carr << 1 << H{{"qtVolumesCarregados", 10}, {"cdCargaStatus", 4}} << amarela;
+        QTest::newRow("carr-carga-verde") << carr << 1 << H{{"qtVolumesCarregados", 10}, {"cdCargaStatus", 5}} << verde;
+        QTest::newRow("carr-cliente-amarela") << carr << 2 << H{{"qtVolumesCarregados", 3}, {"qtVolumes", 4}} << amarela;
+        QTest::newRow("carr-cliente-verde") << carr << 2 << H{{"qtVolumesCarregados", 4}, {"qtVolumes", 4}} << verde;
+        QTest::newRow("carr-saida-branca") << carr << 3 << H{{"qtVolumesCarregados", 0}, {"qtVolumes", 4}} << branca;
+        QTest::newRow("carr-saida-verde") << carr << 3 << H{{"qtVolumesCarregados", 4}, {"qtVolumes", 4}} << verde;
+        QTest::newRow("carr-volume-branco") << carr << 4 << H{{"Conferido", 0}} << branca;
+        QTest::newRow("carr-volume-verde") << carr << 4 << H{{"Conferido", 1}} << verde;
+    }
+
+    void cores()
+    {
+        QFETCH(QString, monitor);
+        QFETCH(int, nivel);
+        QFETCH(QVariantHash, valores);
+        QFETCH(QColor, esperada);
+        const QList<TNivelAcompanhamento> &niveis = monitor == QLatin1String("conferencia")
+                                                        ? TfrmRelatorioAcompanhamentoConferenciaSaida::Niveis()
+                                                        : TfrmRelatorioAcompanhamentoCarregamento::Niveis();
+        RowSet linhas;
+        for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+            linhas.AdicionarColuna({i.key(), QMetaType(QMetaType::LongLong)});
+        linhas.AdicionarLinha();
+        for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+            linhas.DefinirValor(0, i.key(), i.value());
+        QCOMPARE(niveis.at(nivel).cor(linhas, 0), esperada);
     }
 
     // A reading that fails leaves the list closed with the message, the program usable; the next
