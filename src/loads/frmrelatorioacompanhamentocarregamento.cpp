@@ -7,39 +7,25 @@
 #include "ui/proxyrowset.h"
 #include "util/formatopercentual.h"
 
-namespace {
+namespace
+{
+
+// A row is finished when its `total` column equals its `concluidos` one; white until a volume is
+// loaded.
+TGradeLista::CorLinha corPorContagens(const QString &total, const QString &concluidos)
+{
+    return TfrmAcompanhamento::CorPorContagens(QStringLiteral("qtVolumesCarregados"), total, concluidos);
+}
 
 int inteiro(const TContextoAcompanhamento &c, const char *nome)
 {
     return c.value(QLatin1String(nome)).toInt();
 }
 
-// Loaded volumes over volumes; a level is finished when `total` equals `feitos` (a load when it
-// is loaded).
-TGradeLista::CorLinha corDoNivel(const char *total, const char *feitos)
-{
-    return [total = QLatin1String(total), feitos = QLatin1String(feitos)](const RowSet &linhas, int linha) {
-        return TfrmAcompanhamento::CorDoProgresso(linhas.Inteiro(linha, QStringLiteral("qtVolumesCarregados")),
-                                                  linhas.Inteiro(linha, total) == linhas.Inteiro(linha, feitos));
-    };
-}
-
 std::optional<QString> carregamentoTotal(const TProxyRowSet &linhas)
 {
     const QList<double> somas = linhas.Somas({QStringLiteral("qtVolumesCarregados"), QStringLiteral("qtVolumes")});
     return TextoCarregamentoTotal(somas.value(0), somas.value(1));
-}
-
-// The values of the row a level passes down, by the names of its columns.
-auto passar(std::initializer_list<const char *> colunas)
-{
-    QStringList nomes;
-    for (const char *c : colunas)
-        nomes << QString::fromLatin1(c);
-    return [nomes](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
-        for (const QString &nome : nomes)
-            contexto.insert(nome, linhas.Valor(linha, nome).toString());
-    };
 }
 
 const TColunaGrade Clientes{"qtClientes", "Clientes", "#,##0"};
@@ -69,14 +55,18 @@ QList<TNivelAcompanhamento> montarNiveis()
                      {"nmRota", "Rota"},
                      {"qtCargas", "Cargas", "#,##0"},
                      {"qtCargasCarregadas", "Carg. Conf.", "#,##0"},
-                     Clientes, ClientesCarregados, Saidas,
+                     Clientes,
+                     ClientesCarregados,
+                     Saidas,
                      {"qtSaidasCarregadas", "Sai. Conf.", "#,##0"},
-                     Volumes, VolumesCarregados, Percentual};
+                     Volumes,
+                     VolumesCarregados,
+                     Percentual};
     rotas.chave = QStringLiteral("cdRota");
     rotas.colunaElastica = QStringLiteral("nmRota");
     rotas.ler = [](const TContextoAcompanhamento &) { return TCarga::AcompanharCarregamento(); };
-    rotas.cor = corDoNivel("qtCargas", "qtCargasCarregadas");
-    rotas.descer = passar({"cdRota", "nmRota"});
+    rotas.cor = corPorContagens(QStringLiteral("qtCargas"), QStringLiteral("qtCargasCarregadas"));
+    rotas.descer = TfrmAcompanhamento::PassarColunas({"cdRota", "nmRota"});
 
     TNivelAcompanhamento cargas = base;
     cargas.classe = QStringLiteral("TfrmRelatorioAcompanhamentoCarregamentoRota");
@@ -84,19 +74,25 @@ QList<TNivelAcompanhamento> montarNiveis()
     cargas.cabecalho = CabecalhoRota;
     cargas.colunas = {{"cdCarga", "Carga"},
                       {"nmCargaStatus", "Status"},
-                      Clientes, ClientesCarregados, Saidas,
+                      Clientes,
+                      ClientesCarregados,
+                      Saidas,
                       {"qtSaidasCarregadas", "Sai. Cnf.", "#,##0"},
-                      Volumes, VolumesCarregados, Percentual,
+                      Volumes,
+                      VolumesCarregados,
+                      Percentual,
                       {"cdCargaStatus", "", "", false}};
     cargas.chave = QStringLiteral("cdCarga");
     cargas.colunaElastica = QStringLiteral("nmCargaStatus");
-    cargas.ler = [](const TContextoAcompanhamento &c) { return TCarga::AcompanharCarregamentoRota(inteiro(c, "cdRota")); };
+    cargas.ler = [](const TContextoAcompanhamento &c) {
+        return TCarga::AcompanharCarregamentoRota(inteiro(c, "cdRota"));
+    };
     cargas.cor = [](const RowSet &linhas, int linha) {
         return TfrmAcompanhamento::CorDoProgresso(linhas.Inteiro(linha, QStringLiteral("qtVolumesCarregados")),
-                                                  linhas.Inteiro(linha, QStringLiteral("cdCargaStatus"))
-                                                      == TCargaStatus::Carregada);
+                                                  linhas.Inteiro(linha, QStringLiteral("cdCargaStatus")) ==
+                                                      TCargaStatus::Carregada);
     };
-    cargas.descer = passar({"cdCarga", "nmCargaStatus"});
+    cargas.descer = TfrmAcompanhamento::PassarColunas({"cdCarga", "nmCargaStatus"});
 
     TNivelAcompanhamento clientes = base;
     clientes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoCarregamentoCarga");
@@ -106,12 +102,16 @@ QList<TNivelAcompanhamento> montarNiveis()
                         {"nmCliente", "Cliente"},
                         Saidas,
                         {"qtSaidasCarregadas", "Sai. Conf.", "#,##0"},
-                        Volumes, VolumesCarregados, Percentual};
+                        Volumes,
+                        VolumesCarregados,
+                        Percentual};
     clientes.chave = QStringLiteral("cdCliente");
     clientes.colunaElastica = QStringLiteral("nmCliente");
-    clientes.ler = [](const TContextoAcompanhamento &c) { return TCarga::AcompanharCarregamentoCarga(inteiro(c, "cdCarga")); };
-    clientes.cor = corDoNivel("qtVolumes", "qtVolumesCarregados");
-    clientes.descer = passar({"cdCliente", "nmCliente"});
+    clientes.ler = [](const TContextoAcompanhamento &c) {
+        return TCarga::AcompanharCarregamentoCarga(inteiro(c, "cdCarga"));
+    };
+    clientes.cor = corPorContagens(QStringLiteral("qtVolumes"), QStringLiteral("qtVolumesCarregados"));
+    clientes.descer = TfrmAcompanhamento::PassarColunas({"cdCliente", "nmCliente"});
 
     TNivelAcompanhamento saidas = base;
     saidas.classe = QStringLiteral("TfrmRelatorioAcompanhamentoCarregamentoCliente");
@@ -121,34 +121,28 @@ QList<TNivelAcompanhamento> montarNiveis()
                       {"dtSaida", "Data", "dd/mm/yy"},
                       {"nrDocumento", "Documento"},
                       {"nmSaidaTipo", "Tipo"},
-                      Volumes, VolumesCarregados, Percentual};
+                      Volumes,
+                      VolumesCarregados,
+                      Percentual};
     saidas.chave = QStringLiteral("cdSaida");
     saidas.colunaElastica = QStringLiteral("nmSaidaTipo");
     // Only the customer's orders in the load of the header, as the row it came from counted.
     saidas.ler = [](const TContextoAcompanhamento &c) {
         return TCarga::AcompanharCarregamentoCliente(inteiro(c, "cdCliente"), inteiro(c, "cdCarga"));
     };
-    saidas.cor = corDoNivel("qtVolumes", "qtVolumesCarregados");
-    saidas.descer = [](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
-        passar({"cdSaida", "nrDocumento", "nmSaidaTipo"})(linhas, linha, contexto);
-        contexto.insert(QStringLiteral("dtSaida"),
-                        linhas.Valor(linha, QStringLiteral("dtSaida")).toDateTime().toString(QStringLiteral("dd/MM/yy")));
-    };
+    saidas.cor = corPorContagens(QStringLiteral("qtVolumes"), QStringLiteral("qtVolumesCarregados"));
+    saidas.descer = TfrmAcompanhamento::PassarColunas({"cdSaida", "nrDocumento", "nmSaidaTipo"}, {"dtSaida"});
 
     TNivelAcompanhamento volumes = base;
     volumes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoCarregamentoSaida");
     volumes.titulo = QStringLiteral("Relatório de Acompanhamento de Carregamento por Saída");
-    volumes.cabecalho = CabecalhoRota + CabecalhoCarga + CabecalhoCliente
-                        + QList<TCampoCabecalho>{{"cdSaida", "Cód. Saída", 12, true},
-                                                 {"dtSaida", "Data", 9},
-                                                 {"nrDocumento", "Documento", 16},
-                                                 {"nmSaidaTipo", "Tipo", 20}};
-    volumes.colunas = {{"nrVolume", "Número", "#,##0"},
-                       {"cdCaixa", "Cód. Caixa"},
-                       {"nmCaixaTipo", "Tipo de Caixa"},
-                       {"nmEnderecoSetor", "Setor"},
-                       {"cdVolume", "", "", false},
-                       {"Conferido", "", "", false}};
+    volumes.cabecalho = CabecalhoRota + CabecalhoCarga + CabecalhoCliente +
+                        QList<TCampoCabecalho>{{"cdSaida", "Cód. Saída", 12, true},
+                                               {"dtSaida", "Data", 9},
+                                               {"nrDocumento", "Documento", 16},
+                                               {"nmSaidaTipo", "Tipo", 20}};
+    volumes.colunas = {{"nrVolume", "Número", "#,##0"}, {"cdCaixa", "Cód. Caixa"},   {"nmCaixaTipo", "Tipo de Caixa"},
+                       {"nmEnderecoSetor", "Setor"},    {"cdVolume", "", "", false}, {"Conferido", "", "", false}};
     volumes.chave = QStringLiteral("cdVolume");
     volumes.colunaElastica = QStringLiteral("nmEnderecoSetor");
     volumes.ler = [](const TContextoAcompanhamento &c) {
@@ -173,14 +167,15 @@ const QList<TNivelAcompanhamento> &TfrmRelatorioAcompanhamentoCarregamento::Nive
     return niveis;
 }
 
-TfrmRelatorioAcompanhamentoCarregamento::TfrmRelatorioAcompanhamentoCarregamento(const TContextoJanela &contexto, int nivel,
+TfrmRelatorioAcompanhamentoCarregamento::TfrmRelatorioAcompanhamentoCarregamento(const TContextoJanela &contexto,
+                                                                                 int nivel,
                                                                                  TContextoAcompanhamento valores)
     : TfrmAcompanhamento(contexto, Niveis(), nivel, std::move(valores))
 {
 }
 
 std::unique_ptr<TfrmAcompanhamento> TfrmRelatorioAcompanhamentoCarregamento::CriarNivel(int nivel,
-                                                                                       TContextoAcompanhamento valores)
+                                                                                        TContextoAcompanhamento valores)
 {
     return Fabrica().Criar<TfrmRelatorioAcompanhamentoCarregamento>(nivel, std::move(valores));
 }

@@ -7,38 +7,25 @@
 #include "ui/proxyrowset.h"
 #include "util/formatopercentual.h"
 
-namespace {
+namespace
+{
+
+// A row is finished when its `total` column equals its `concluidos` one; white until a unit is
+// checked.
+TGradeLista::CorLinha corPorContagens(const QString &total, const QString &concluidos)
+{
+    return TfrmAcompanhamento::CorPorContagens(QStringLiteral("qtUnidadesConferidas"), total, concluidos);
+}
 
 QString texto(const TContextoAcompanhamento &c, const char *nome)
 {
     return c.value(QLatin1String(nome)).toString();
 }
 
-// A level is finished when its `total` column equals its `conferidos` one.
-TGradeLista::CorLinha corDoNivel(const char *total, const char *conferidos)
-{
-    return [total = QLatin1String(total), conferidos = QLatin1String(conferidos)](const RowSet &linhas, int linha) {
-        return TfrmAcompanhamento::CorDoProgresso(linhas.Inteiro(linha, QStringLiteral("qtUnidadesConferidas")),
-                                                  linhas.Inteiro(linha, total) == linhas.Inteiro(linha, conferidos));
-    };
-}
-
 std::optional<QString> conferenciaTotal(const TProxyRowSet &linhas)
 {
     const QList<double> somas = linhas.Somas({QStringLiteral("qtUnidadesConferidas"), QStringLiteral("qtUnidades")});
     return TextoConferenciaTotal(somas.value(0), somas.value(1));
-}
-
-// The values of the row a level passes down, by the names of its columns.
-auto passar(std::initializer_list<const char *> colunas)
-{
-    QStringList nomes;
-    for (const char *c : colunas)
-        nomes << QString::fromLatin1(c);
-    return [nomes](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
-        for (const QString &nome : nomes)
-            contexto.insert(nome, linhas.Valor(linha, nome).toString());
-    };
 }
 
 const TColunaGrade Saidas{"qtSaidas", "Saídas", "#,##0"};
@@ -70,14 +57,20 @@ QList<TNivelAcompanhamento> montarNiveis()
                      {"nmRota", "Rota"},
                      {"qtClientes", "Clientes", "#,##0"},
                      {"qtClientesConferidos", "Cli. Conf.", "#,##0"},
-                     Saidas, SaidasConferidas, Volumes, VolumesConferidos, Unidades, UnidadesConferidas, Percentual};
+                     Saidas,
+                     SaidasConferidas,
+                     Volumes,
+                     VolumesConferidos,
+                     Unidades,
+                     UnidadesConferidas,
+                     Percentual};
     rotas.chave = QStringLiteral("cdRota");
     rotas.colunaElastica = QStringLiteral("nmRota");
     rotas.ler = [](const TContextoAcompanhamento &c) {
         return TSaida::AcompanharConferencia(texto(c, "Data"), texto(c, "cdEnderecoSetor"));
     };
-    rotas.cor = corDoNivel("qtClientes", "qtClientesConferidos");
-    rotas.descer = passar({"cdRota", "nmRota"});
+    rotas.cor = corPorContagens(QStringLiteral("qtClientes"), QStringLiteral("qtClientesConferidos"));
+    rotas.descer = TfrmAcompanhamento::PassarColunas({"cdRota", "nmRota"});
     rotas.exportar = true;
 
     TNivelAcompanhamento clientes = base;
@@ -86,14 +79,21 @@ QList<TNivelAcompanhamento> montarNiveis()
     clientes.cabecalho = CabecalhoRota;
     clientes.colunas = {{"cdCliente", "Código", "#,##0"},
                         {"nmCliente", "Cliente"},
-                        Saidas, SaidasConferidas, Volumes, VolumesConferidos, Unidades, UnidadesConferidas, Percentual};
+                        Saidas,
+                        SaidasConferidas,
+                        Volumes,
+                        VolumesConferidos,
+                        Unidades,
+                        UnidadesConferidas,
+                        Percentual};
     clientes.chave = QStringLiteral("cdCliente");
     clientes.colunaElastica = QStringLiteral("nmCliente");
     clientes.ler = [](const TContextoAcompanhamento &c) {
-        return TSaida::AcompanharConferenciaRota(texto(c, "Data"), texto(c, "cdEnderecoSetor"), texto(c, "cdRota").toInt());
+        return TSaida::AcompanharConferenciaRota(texto(c, "Data"), texto(c, "cdEnderecoSetor"),
+                                                 texto(c, "cdRota").toInt());
     };
-    clientes.cor = corDoNivel("qtSaidas", "qtSaidasConferidas");
-    clientes.descer = passar({"cdCliente", "nmCliente"});
+    clientes.cor = corPorContagens(QStringLiteral("qtSaidas"), QStringLiteral("qtSaidasConferidas"));
+    clientes.descer = TfrmAcompanhamento::PassarColunas({"cdCliente", "nmCliente"});
 
     TNivelAcompanhamento saidas = base;
     saidas.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaidaCliente");
@@ -103,32 +103,35 @@ QList<TNivelAcompanhamento> montarNiveis()
                       {"dtSaida", "Data", "dd/mm/yy"},
                       {"nrDocumento", "Nº Documento"},
                       {"nmSaidaTipo", "Tipo"},
-                      Volumes, VolumesConferidos, Unidades, UnidadesConferidas, Percentual};
+                      Volumes,
+                      VolumesConferidos,
+                      Unidades,
+                      UnidadesConferidas,
+                      Percentual};
     saidas.chave = QStringLiteral("cdSaida");
     saidas.colunaElastica = QStringLiteral("nmSaidaTipo");
     saidas.ler = [](const TContextoAcompanhamento &c) {
         return TSaida::AcompanharConferenciaCliente(texto(c, "Data"), texto(c, "cdEnderecoSetor"),
                                                     texto(c, "cdCliente").toInt());
     };
-    saidas.cor = corDoNivel("qtVolumes", "qtVolumesConferidos");
-    saidas.descer = [](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
-        passar({"cdSaida", "nrDocumento", "nmSaidaTipo"})(linhas, linha, contexto);
-        contexto.insert(QStringLiteral("dtSaida"),
-                        linhas.Valor(linha, QStringLiteral("dtSaida")).toDateTime().toString(QStringLiteral("dd/MM/yy")));
-    };
+    saidas.cor = corPorContagens(QStringLiteral("qtVolumes"), QStringLiteral("qtVolumesConferidos"));
+    saidas.descer = TfrmAcompanhamento::PassarColunas({"cdSaida", "nrDocumento", "nmSaidaTipo"}, {"dtSaida"});
 
     TNivelAcompanhamento volumes = base;
     volumes.classe = QStringLiteral("TfrmRelatorioAcompanhamentoConferenciaSaidaSaida");
     volumes.titulo = QStringLiteral("Relatório de Acompanhamento da Conferência de Saída por Saída");
-    volumes.cabecalho = {{"cdRota", "Cód. Rota", 8},   {"nmRota", "Rota", 30},           {"cdCliente", "Cód. Cliente", 9},
-                         {"nmCliente", "Cliente", 40}, {"cdSaida", "Cód. Saída", 12, true},    {"dtSaida", "Data", 9},
-                         {"nrDocumento", "Documento", 16}, {"nmSaidaTipo", "Tipo", 20}};
+    volumes.cabecalho = {{"cdRota", "Cód. Rota", 8},          {"nmRota", "Rota", 30},
+                         {"cdCliente", "Cód. Cliente", 9},    {"nmCliente", "Cliente", 40},
+                         {"cdSaida", "Cód. Saída", 12, true}, {"dtSaida", "Data", 9},
+                         {"nrDocumento", "Documento", 16},    {"nmSaidaTipo", "Tipo", 20}};
     volumes.colunas = {{"cdVolume", "Código"},
                        {"nrVolume", "Número", "#,##0"},
                        {"nmCaixaTipo", "Tipo de Caixa"},
                        {"nmVolumeStatus", "Status"},
                        {"nmEnderecoSetor", "Setor"},
-                       Unidades, UnidadesConferidas, Percentual,
+                       Unidades,
+                       UnidadesConferidas,
+                       Percentual,
                        {"Pendente", "", "", false}};
     volumes.chave = QStringLiteral("cdVolume");
     volumes.colunaElastica = QStringLiteral("nmVolumeStatus");
@@ -149,7 +152,8 @@ QList<QPair<QString, QString>> setores()
     linhas.Ordenar(QStringLiteral("nmEnderecoSetor"));
     QList<QPair<QString, QString>> lista;
     for (int i = 0; i < linhas.QuantidadeLinhas(); ++i)
-        lista.append({linhas.Texto(i, QStringLiteral("nmEnderecoSetor")), linhas.Texto(i, QStringLiteral("cdEnderecoSetor"))});
+        lista.append(
+            {linhas.Texto(i, QStringLiteral("nmEnderecoSetor")), linhas.Texto(i, QStringLiteral("cdEnderecoSetor"))});
     return lista;
 }
 
@@ -163,15 +167,14 @@ const QList<TNivelAcompanhamento> &TfrmRelatorioAcompanhamentoConferenciaSaida::
     return niveis;
 }
 
-TfrmRelatorioAcompanhamentoConferenciaSaida::TfrmRelatorioAcompanhamentoConferenciaSaida(const TContextoJanela &contexto,
-                                                                                         int nivel,
-                                                                                         TContextoAcompanhamento valores)
+TfrmRelatorioAcompanhamentoConferenciaSaida::TfrmRelatorioAcompanhamentoConferenciaSaida(
+    const TContextoJanela &contexto, int nivel, TContextoAcompanhamento valores)
     : TfrmAcompanhamento(contexto, Niveis(), nivel, std::move(valores), &Filtro)
 {
 }
 
-std::unique_ptr<TfrmAcompanhamento> TfrmRelatorioAcompanhamentoConferenciaSaida::CriarNivel(int nivel,
-                                                                                           TContextoAcompanhamento valores)
+std::unique_ptr<TfrmAcompanhamento>
+TfrmRelatorioAcompanhamentoConferenciaSaida::CriarNivel(int nivel, TContextoAcompanhamento valores)
 {
     return Fabrica().Criar<TfrmRelatorioAcompanhamentoConferenciaSaida>(nivel, std::move(valores));
 }

@@ -27,7 +27,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
+namespace
+{
 
 // A header row holds fields up to this many characters wide; the next field starts a new row.
 constexpr int LarguraLinhaCabecalho = 150;
@@ -65,6 +66,26 @@ QColor TfrmAcompanhamento::CorDoProgresso(qint64 feito, bool finalizado)
     if (feito == 0)
         return QColor(Qt::white);
     return finalizado ? CorFinalizado : CorPendente;
+}
+
+TGradeLista::CorLinha TfrmAcompanhamento::CorPorContagens(const QString &feitos, const QString &total,
+                                                          const QString &concluidos)
+{
+    return [=](const RowSet &linhas, int linha) {
+        return CorDoProgresso(linhas.Inteiro(linha, feitos),
+                              linhas.Inteiro(linha, total) == linhas.Inteiro(linha, concluidos));
+    };
+}
+
+std::function<void(const RowSet &, int, TContextoAcompanhamento &)>
+TfrmAcompanhamento::PassarColunas(const QStringList &colunas, const QStringList &datas)
+{
+    return [colunas, datas](const RowSet &linhas, int linha, TContextoAcompanhamento &contexto) {
+        for (const QString &nome : colunas)
+            contexto.insert(nome, linhas.Valor(linha, nome).toString());
+        for (const QString &nome : datas)
+            contexto.insert(nome, linhas.Valor(linha, nome).toDateTime().toString(QStringLiteral("dd/MM/yy")));
+    };
 }
 
 TfrmAcompanhamento::TfrmAcompanhamento(const TContextoJanela &contexto, const QList<TNivelAcompanhamento> &niveis,

@@ -39,6 +39,14 @@ public:
     static const QColor CorPendente;
     static const QColor CorFinalizado;
     static QColor CorDoProgresso(qint64 feito, bool finalizado);
+    // The colour rule of a level whose progress is the column `feitos` and which is finished when
+    // its column `total` equals its column `concluidos`.
+    static TGradeLista::CorLinha CorPorContagens(const QString &feitos, const QString &total,
+                                                 const QString &concluidos);
+    // What a row passes down: the values of the columns named, and the dates named as
+    // "dd/mm/yy", as the header fields show them.
+    static std::function<void(const RowSet &, int, TContextoAcompanhamento &)>
+    PassarColunas(const QStringList &colunas, const QStringList &datas = {});
 
     const TNivelAcompanhamento &Nivel() const { return vlNiveis.at(vlNumeroNivel); }
     int NumeroNivel() const { return vlNumeroNivel; }

@@ -20,8 +20,7 @@ using TContextoAcompanhamento = QVariantHash;
 
 // A read-only field of a level's header: the context value it shows, its caption, its width in
 // characters and whether it starts a new row of fields (a row too wide for the screen wraps too).
-struct TCampoCabecalho
-{
+struct TCampoCabecalho {
     const char *nome;
     const char *rotulo;
     int largura = 8;
@@ -30,8 +29,7 @@ struct TCampoCabecalho
 
 // One level of a monitor (routes, loads of a route, customers ... volumes of an order) as data:
 // the window made from it (TfrmAcompanhamento) is the same for every level.
-struct TNivelAcompanhamento
-{
+struct TNivelAcompanhamento {
     // The name the window logs under and remembers its place by, and its caption.
     QString classe;
     QString titulo;
@@ -61,8 +59,7 @@ struct TNivelAcompanhamento
 // day) and a warehouse sector chosen ("Setor", "Todos" for every sector). The window writes them
 // into the context as Data (the text as typed), Setor (the name) and cdEnderecoSetor (the code,
 // empty for every sector).
-struct TFiltroAcompanhamento
-{
+struct TFiltroAcompanhamento {
     // The sectors offered after "Todos": name and code, in the order to show.
     std::function<QList<QPair<QString, QString>>()> setores;
 };

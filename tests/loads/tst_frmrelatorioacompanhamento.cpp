@@ -221,10 +221,7 @@ private Q_SLOTS:
         vlPrincipal->area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(rotas->parentWidget()));
         clicar(aExportar);
         QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        QFile arquivo(vlPrincipal->arquivos.resposta);
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray dados = arquivo.readAll();
-        const QString conteudo = QString::fromUtf16(reinterpret_cast<const char16_t *>(dados.constData()), dados.size() / 2);
+        const QString conteudo = LerPlanilhaExportada(vlPrincipal->arquivos.resposta);
         QVERIFY(conteudo.contains(QStringLiteral(">Cli. Conf.<")));
         QVERIFY(conteudo.contains(QLatin1Char('>') + rotas->grdRotas->Proxy()->Valor(0, "nmRota").toString() + QLatin1Char('<')));
     }

@@ -371,11 +371,7 @@ private Q_SLOTS:
         vlPrincipal->arquivos.resposta = pasta.filePath(QStringLiteral("volumes.xml"));
         clicar(aExportar);
         QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        QFile arquivo(vlPrincipal->arquivos.resposta);
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        // The spreadsheet is written in UTF-16 with its byte order mark.
-        const QByteArray dados = arquivo.readAll();
-        const QString conteudo = QString::fromUtf16(reinterpret_cast<const char16_t *>(dados.constData()), dados.size() / 2);
+        const QString conteudo = LerPlanilhaExportada(vlPrincipal->arquivos.resposta);
         // The volumes' columns, not the items'.
         QVERIFY(conteudo.contains(QStringLiteral(">Efici&#234;ncia (%)<")));
         QVERIFY(conteudo.contains(QStringLiteral(">5000003<")));

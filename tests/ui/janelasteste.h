@@ -302,6 +302,17 @@ inline void UsarTelaOffscreen(const QTemporaryDir &pasta, QSize tamanho)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + arquivo.fileName().toLocal8Bit());
 }
 
+// The text of a spreadsheet the list export wrote (UTF-16 with its byte order mark); empty when
+// the file cannot be read.
+inline QString LerPlanilhaExportada(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray dados = arquivo.readAll();
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(dados.constData()), dados.size() / 2);
+}
+
 // A person clicks into the field, replaces its text with the one given (blank: the field
 // emptied) and presses the key: Enter unless told, none for Qt::Key_unknown.
 inline void Digitar(QLineEdit *campo, const QString &texto, Qt::Key tecla = Qt::Key_Return)
