@@ -148,7 +148,7 @@ QList<Nivel> medirBanco(const QString &pasta, int amostras)
 
     for (const Nivel &n : std::as_const(niveis))
         saida << QStringLiteral("    %1: mediana %2 ms, p95 %3 ms (%4 linhas)")
-                     .arg(n.nome, -58).arg(n.medida.mediana, 8, 'f', 2).arg(n.medida.p95, 8, 'f', 2).arg(n.linhas)
+                     .arg(n.nome, -66).arg(n.medida.mediana, 8, 'f', 2).arg(n.medida.p95, 8, 'f', 2).arg(n.linhas)
               << Qt::endl;
     dmPrincipal = nullptr;
     return niveis;
@@ -192,8 +192,9 @@ int main(int argc, char **argv)
                     limite += FolgaMs;
                 const bool passou = m1 < LimiteMs && m1 <= limite;
                 falhas += passou ? 0 : 1;
-                saida << QStringLiteral("    %1: %2 -> %3 ms, razão %4  %5")
-                             .arg(g.nome, -58).arg(m0, 8, 'f', 2).arg(m1, 8, 'f', 2).arg(m0 > 0 ? m1 / m0 : 0, 6, 'f', 2)
+                saida << QStringLiteral("    %1: %2 ms (p95 %3) -> %4 ms (p95 %5), razão %6  %7")
+                             .arg(g.nome, -66).arg(m0, 7, 'f', 2).arg(p->medida.p95, 7, 'f', 2).arg(m1, 7, 'f', 2)
+                             .arg(g.medida.p95, 7, 'f', 2).arg(m0 > 0 ? m1 / m0 : 0, 5, 'f', 2)
                              .arg(passou ? QStringLiteral("PASS") : QStringLiteral("FAIL"))
                       << Qt::endl;
             }
