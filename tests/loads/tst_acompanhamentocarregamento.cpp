@@ -22,8 +22,8 @@ namespace {
 //   route 915: load 9151 being checked (2), order 991501 with two volumes, both read by the
 //     checking scanner (rows of tbCargaConferencia that are no loading yet).
 // Volume 9912043 also carries a leftover row of load 9151, which is not its load.
-// Products come from sector 1 "Mercearia Seca"; volume 9912031 holds only a product of sector
-// 2 "Higiene e Limpeza", volume 9912032 one of each.
+// Products come from sector 1 "Mercearia Seca"; volume 9912031 (in box 1000001) holds only a
+// product of sector 2 "Higiene e Limpeza", volume 9912032 one of each.
 constexpr qint64 Nulo = -1; // a count the statement leaves NULL
 
 struct Pedido
