@@ -109,6 +109,9 @@ CREATE TABLE tbCarga (
 );
 CREATE INDEX ixCargaStatus ON tbCarga (cdCargaStatus, cdRota);
 CREATE INDEX ixCargaRota ON tbCarga (cdRota, dtInicial);
+-- The loads not yet gone (up to loaded), by route: the loading monitor starts from them, not from
+-- the years of loads delivered. A statement reaches it only with this same condition in its WHERE.
+CREATE INDEX ixCargaAberta ON tbCarga (cdRota, cdCargaStatus) WHERE cdCargaStatus <= 5;
 
 -- The filters ticked when the load was saved.
 CREATE TABLE tbCargaCliente (

@@ -177,6 +177,11 @@ CREATE INDEX ixVolumeStatus ON tbSaidaVolume (cdVolumeStatus, cdSaida);
 -- this same condition in its WHERE.
 CREATE INDEX ixVolumeAberto ON tbSaidaVolume (cdSaida, cdVolumeStatus) WHERE cdVolumeStatus >= 1 AND cdVolumeStatus <= 7;
 CREATE INDEX ixVolumeCaixa ON tbSaidaVolume (cdCaixa);
+-- The volumes still in the warehouse (up to loaded), by status: the checking monitor starts from
+-- them. SQLite keeps no histogram, so a status range over the whole table looks to it like a good
+-- part of the history; this index holds only the few it wants. A statement reaches it only with
+-- this same condition in its WHERE.
+CREATE INDEX ixVolumeNoArmazem ON tbSaidaVolume (cdVolumeStatus, cdSaida) WHERE cdVolumeStatus <= 8;
 
 CREATE TABLE tbSaidaVolumeProduto (
     cdVolume BIGINT NOT NULL REFERENCES tbSaidaVolume (cdVolume),

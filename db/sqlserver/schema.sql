@@ -260,6 +260,14 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixVolumeCaixa')
 CREATE INDEX ixVolumeCaixa ON dbo.tbSaidaVolume (cdCaixa);
 GO
 
+-- The volumes still in the warehouse (up to loaded), by status: the checking monitor starts from
+-- them. SQLite keeps no histogram, so a status range over the whole table looks to it like a good
+-- part of the history; this index holds only the few it wants. A statement reaches it only with
+-- this same condition in its WHERE.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixVolumeNoArmazem')
+CREATE INDEX ixVolumeNoArmazem ON dbo.tbSaidaVolume (cdVolumeStatus, cdSaida) WHERE cdVolumeStatus <= 8;
+GO
+
 IF OBJECT_ID('dbo.tbSaidaVolumeProduto', 'U') IS NULL
 CREATE TABLE dbo.tbSaidaVolumeProduto (
     cdVolume BIGINT NOT NULL REFERENCES dbo.tbSaidaVolume (cdVolume),
@@ -766,6 +774,12 @@ GO
 
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixCargaRota')
 CREATE INDEX ixCargaRota ON dbo.tbCarga (cdRota, dtInicial);
+GO
+
+-- The loads not yet gone (up to loaded), by route: the loading monitor starts from them, not from
+-- the years of loads delivered. A statement reaches it only with this same condition in its WHERE.
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ixCargaAberta')
+CREATE INDEX ixCargaAberta ON dbo.tbCarga (cdRota, cdCargaStatus) WHERE cdCargaStatus <= 5;
 GO
 
 -- The filters ticked when the load was saved.

@@ -3,6 +3,7 @@
 #include "data/errobanco.h"
 #include "outbound/dmsaida.h"
 #include "outbound/saidastatus.h"
+#include "outbound/saidavolumestatus.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -239,10 +240,14 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                                     "(NULL, ?, ?, ?, 1, ?, ?)", "INTEGER INTEGER INTEGER BIGINT INTEGER");
         const auto historico = tabela("tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora)",
                                       "(?, 7, ?, ?)", "BIGINT INTEGER TIMESTAMP");
+        const auto conferencia = tabela("tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                                        "qtSolicitada, qtConferida)",
+                                        "(?, ?, ?, ?, ?, ?)", "BIGINT INTEGER INTEGER INTEGER INTEGER INTEGER");
+        const auto cargaConferencia = tabela("tbCargaConferencia (cdCarga, cdVolume)", "(?, ?)", "INTEGER BIGINT");
         // Parents before their lines: the foreign keys are checked row by row.
         auto gravar = [&] {
             for (Insercao *t : {saida.get(), saidaProduto.get(), volume.get(), volumeProduto.get(), volumeLote.get(),
-                                reserva.get(), historico.get()})
+                                reserva.get(), historico.get(), conferencia.get(), cargaConferencia.get()})
                 t->Gravar();
         };
 
@@ -263,7 +268,9 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
             const int quantos = int(qMin<qint64>(1 + aleatorio.bounded(8), volumes - r.volumes));
             const int tipo = aleatorio.bounded(10) == 0 ? TSaidaStatus::TipoCrossDocking : TSaidaStatus::TipoPedido;
             // The day by the volumes already shipped (the same number each day), any time of the shift.
-            const QDate dia = dias.at(qsizetype(r.volumes * dias.size() / volumes));
+            const qsizetype indiceDoDia = qsizetype(r.volumes * dias.size() / volumes);
+            const QDate dia = dias.at(indiceDoDia);
+            const bool emAberto = dias.size() - indiceDoDia <= DiasEmAberto;
             const QDateTime quando = QDateTime(dia, QTime(7, 0)).addSecs(aleatorio.bounded(12 * 3600));
             // The state of the order: most orders are delivered.
             const int sorteio = aleatorio.bounded(100);
@@ -284,6 +291,13 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                     s = aleatorio.bounded(3) ? 11 : 7;
                 else
                     s = aleatorio.bounded(2) ? 101 : 6;
+                // Older orders went their way: what was left checked, in expedition, loaded or
+                // in re-checking was delivered since.
+                if (!emAberto && (s == 6 || s == 7 || s == 8 || s == 101))
+                    s = 10;
+                // On the last day one checked order in two is still being checked.
+                else if (s == 6 && sorteio >= 80 && sorteio < 90 && dia == ultimoDia && cdSaida % 2 == 0)
+                    s = TSaidaVolumeStatus::EmConferencia;
                 status << s;
             }
             const int statusSaida = TSaidaStatus::StatusPelosVolumes(tipo, status, TSaidaStatus::EmSeparacao);
@@ -336,10 +350,16 @@ TGeradorArmazem::Resultado TGeradorArmazem::Gerar(QSqlDatabase &db, qint64 volum
                     if (s == 7) {
                         expedicao[lote.lote] += atendida;
                         (*reserva)({5, QVariant(), lote.lote, cdVolume, atendida});
-                    } else if (s == 6 || s == 101) {
+                    } else if (s == TSaidaVolumeStatus::EmConferencia || s == 6 || s == 101) {
                         (*reserva)({estoque, endereco, lote.lote, cdVolume, atendida});
                     }
+                    // A volume being checked has every other lot line checked so far.
+                    if (s == TSaidaVolumeStatus::EmConferencia && produtosDoVolume.size() % 2 == 1)
+                        (*conferencia)({cdVolume, lote.lote, estoque, endereco, qt, qt});
                 }
+                // The scanner has read two volumes in three of the loads being checked or loaded.
+                if ((statusCarga == 2 || statusCarga == 4) && s != 11 && cdVolume % 3 != 0)
+                    (*cargaConferencia)({cdCarga, cdVolume});
                 if (s >= 7 && s <= 10)
                     (*historico)({cdVolume, 3 + aleatorio.bounded(4), data(quando.addSecs(7200))});
                 ++cdVolume;

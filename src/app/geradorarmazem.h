@@ -11,11 +11,16 @@
 // reservations of the volumes not yet gone, the expedition stock of registered volumes, the
 // status history and the loads: one a day per route and stage (delivered, in transit, loaded;
 // on the last day also registered, checked or being loaded), with the measures of the loaded
-// ones. Order statuses follow the roll-up rule.
+// ones. Order statuses follow the roll-up rule. On the last day some orders are still being
+// checked (their volumes in status 5 with every other lot line checked) and the scanner has read
+// two volumes in three of the loads being checked or loaded.
 //
 // The warehouse ships VolumesPorDia volumes on each working day (Monday to Friday, 07:00 to
 // 19:00), the last one being the working day before today: a larger warehouse is a longer
-// history, not a busier day, so the orders of one route and day are as many at any size.
+// history, not a busier day, so the orders of one route and day are as many at any size. Only
+// the orders of the last DiasEmAberto days may still be in the warehouse (checked, in
+// expedition, loaded or in re-checking); older ones left it, so the warehouse's open work is as
+// much at any size too.
 //
 // Built in one transaction; rows go in batches, one statement each (a VALUES list of many rows,
 // on PostgreSQL one array per column), so a server sees a round trip per batch and not per row.
@@ -24,6 +29,7 @@ class TGeradorArmazem
 {
 public:
     static constexpr qint64 VolumesPorDia = 2000;
+    static constexpr int DiasEmAberto = 5;
 
     struct Resultado
     {

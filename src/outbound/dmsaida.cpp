@@ -268,30 +268,49 @@ QString contagens(const QString &tabela, std::initializer_list<const char *> col
     return campos.join(QStringLiteral(", ")) + QStringLiteral(", ") + percentual(tabela);
 }
 
-// The counted volumes of the monitor's upper levels and the orders they make, as the CTEs vol,
-// conf, vc and sai; selecao narrows the orders (tbSaida s, tbCliente cli). A volume counts through
+// The counted volumes of the monitor's upper levels and the orders they make, as the CTEs
+// noArmazem, vol, conf, vc and sai; selecao narrows the volumes by their customer (tbCliente
+// cli). The volumes still in the warehouse (status up to 8) of the selected orders come first,
+// and only then their lot lines and products: joined in one go, SQLite (which keeps no
+// histogram of the statuses) loops over the view's small tables or over every order of the
+// history first. On a day they are the volumes of that day's orders (by the orders' date
+// index); on every day they come from the index that holds only them (ixVolumeNoArmazem) and
+// each looks up its order's customer by the order's key, since PostgreSQL, given a join, prices
+// those few thousand lookups above reading every order of the history. A volume counts through
 // its lot lines only, so one without lines is nowhere. Under a sector only that sector's lot
 // lines count and, for a pending volume, only the checking rows of that sector's lots: the
 // checked units never pass the units.
 QString volumesAcompanhados(const QString &selecao, bool porData, bool porSetor)
 {
-    const QString setor = QStringLiteral(" AND COALESCE(%1, '') LIKE :pCdEnderecoSetor")
+    const QString setor = QStringLiteral("COALESCE(%1, '') LIKE :pCdEnderecoSetor")
                               .arg(dmPrincipal->dialeto().InteiroComoTexto(QStringLiteral("p.cdEnderecoSetor")));
+    const QString noArmazem =
+        porData ? QStringLiteral("SELECT cli.cdRota, s.cdCliente, s.cdSaida, v.cdVolume, v.cdVolumeStatus"
+                                 " FROM tbSaidaVolume v"
+                                 " JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                                 " JOIN tbCliente cli ON cli.cdCliente = s.cdCliente"
+                                 " WHERE s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal"
+                                 " AND v.cdVolumeStatus <= 8 AND ")
+                : QStringLiteral("SELECT cli.cdRota, a.cdCliente, a.cdSaida, a.cdVolume, a.cdVolumeStatus"
+                                 " FROM (SELECT v.cdSaida, v.cdVolume, v.cdVolumeStatus,"
+                                 " (SELECT s.cdCliente FROM tbSaida s WHERE s.cdSaida = v.cdSaida) AS cdCliente"
+                                 " FROM tbSaidaVolume v WHERE v.cdVolumeStatus <= 8) a"
+                                 " JOIN tbCliente cli ON cli.cdCliente = a.cdCliente"
+                                 " WHERE ");
     return QStringLiteral(
-               "WITH vol AS ("
-               " SELECT cli.cdRota, s.cdCliente, s.cdSaida, v.cdVolume, v.cdVolumeStatus, SUM(vl.qtSolicitada) AS qtUnidades"
-               " FROM tbSaida s"
-               " JOIN tbCliente cli ON cli.cdCliente = s.cdCliente"
-               " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
-               " JOIN tbSaidaVolumeLote vl ON vl.cdVolume = v.cdVolume"
+               "WITH noArmazem AS (%1%2),"
+               " vol AS ("
+               " SELECT a.cdRota, a.cdCliente, a.cdSaida, a.cdVolume, a.cdVolumeStatus, SUM(vl.qtSolicitada) AS qtUnidades"
+               " FROM noArmazem a"
+               " JOIN tbSaidaVolumeLote vl ON vl.cdVolume = a.cdVolume"
                " JOIN tbLote l ON l.cdLote = vl.cdLote"
-               " JOIN vwProduto p ON p.cdProduto = l.cdProduto"
-               " WHERE v.cdVolumeStatus <= 8 AND %1%2%3"
-               " GROUP BY cli.cdRota, s.cdCliente, s.cdSaida, v.cdVolume, v.cdVolumeStatus),"
+               " JOIN vwProduto p ON p.cdProduto = l.cdProduto%3"
+               " GROUP BY a.cdRota, a.cdCliente, a.cdSaida, a.cdVolume, a.cdVolumeStatus),"
+               // Pending volumes of noArmazem that vol leaves out find no row of vol below.
                " conf AS ("
                " SELECT c.cdVolume, SUM(c.qtConferida) AS qtConferida"
                " FROM tbSaidaVolumeConferencia c%4"
-               " WHERE c.cdVolume IN (SELECT cdVolume FROM vol WHERE cdVolumeStatus NOT IN (6, 7, 8))%5"
+               " WHERE c.cdVolume IN (SELECT cdVolume FROM noArmazem WHERE cdVolumeStatus NOT IN (6, 7, 8))%5"
                " GROUP BY c.cdVolume),"
                " vc AS ("
                " SELECT vol.cdRota, vol.cdCliente, vol.cdSaida, vol.cdVolume,"
@@ -304,12 +323,11 @@ QString volumesAcompanhados(const QString &selecao, bool porData, bool porSetor)
                " SUM(1 - Pendente) AS qtVolumesConferidos, SUM(qtUnidades) AS qtUnidades,"
                " SUM(qtUnidadesConferidas) AS qtUnidadesConferidas"
                " FROM vc GROUP BY cdRota, cdCliente, cdSaida)")
-        .arg(selecao,
-             porData ? QStringLiteral(" AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal") : QString(),
-             porSetor ? setor : QString(),
+        .arg(noArmazem, selecao,
+             porSetor ? QStringLiteral(" WHERE ") + setor : QString(),
              porSetor ? QStringLiteral(" JOIN tbLote l ON l.cdLote = c.cdLote JOIN vwProduto p ON p.cdProduto = l.cdProduto")
                       : QString(),
-             porSetor ? setor : QString());
+             porSetor ? QStringLiteral(" AND ") + setor : QString());
 }
 
 // The customers of the counted orders, as the CTE cli (a customer is checked when none of its
@@ -374,7 +392,7 @@ TConsulta TdmSaida::qryAcompanharConferenciaCliente(bool porData, bool porSetor)
 {
     return acompanhamento(
         QStringLiteral("qryAcompanharConferenciaCliente"),
-        volumesAcompanhados(QStringLiteral("s.cdCliente = :pCdCliente"), porData, porSetor)
+        volumesAcompanhados(QStringLiteral("cli.cdCliente = :pCdCliente"), porData, porSetor)
             + QStringLiteral(
                   " SELECT s.cdSaida, s.dtSaida, s.nrDocumento, t.nmSaidaTipo, %1"
                   " FROM sai JOIN tbSaida s ON s.cdSaida = sai.cdSaida"

@@ -45,6 +45,8 @@ private Q_SLOTS:
         QTest::newRow("parte de um dia") << qint64(700);
         // More than one batch of every table, over three working days.
         QTest::newRow("três dias") << qint64(5000);
+        // Ten days: the older five hold nothing still in the warehouse.
+        QTest::newRow("duas semanas") << qint64(20000);
     }
 
     void gerar()
@@ -137,6 +139,46 @@ private Q_SLOTS:
             expedicao[depois.Inteiro(i, QStringLiteral("cdLote"))] -= depois.Inteiro(i, QStringLiteral("qtLote"));
         for (auto it = expedicao.cbegin(); it != expedicao.cend(); ++it)
             QVERIFY2(it.value() == 0, qPrintable(QStringLiteral("lote %1").arg(it.key())));
+
+        // Still in the warehouse (being checked, checked, in expedition, loaded, in re-checking):
+        // only orders of the last DiasEmAberto days. Being checked: only on the last day, with
+        // checking rows on every other lot line. Read by the load scanner: only volumes, not
+        // cancelled, of the order's own load while it is being checked (2) or loaded (4).
+        auto contarNovos = [&](const QString &sql, const QVariantList &outros = {}) {
+            return dmPrincipal->ExecuteScalar(sql, 0, QVariantList{ultimaSaida} + outros).toLongLong();
+        };
+        const QDate primeiroEmAberto = dias.at(qMax<qsizetype>(0, dias.size() - TGeradorArmazem::DiasEmAberto));
+        const QString emArmazem = QStringLiteral("SELECT COUNT(*) FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
+                                                 "WHERE s.cdSaida > :pUltima AND v.cdVolumeStatus IN (5, 6, 7, 8, 101) AND ");
+        QCOMPARE(contarNovos(emArmazem + QStringLiteral("s.dtSaida < :pDia"), {primeiroEmAberto.startOfDay()}), 0);
+        QVERIFY(contarNovos(emArmazem + QStringLiteral("s.dtSaida >= :pDia"), {primeiroEmAberto.startOfDay()}) > 0);
+        const RowSet emConferencia = dmPrincipal->GetDataSet(
+            QStringLiteral("SELECT v.cdVolumeStatus, s.dtSaida,"
+                           " (SELECT COUNT(*) FROM tbSaidaVolumeLote l WHERE l.cdVolume = v.cdVolume) AS linhas,"
+                           " (SELECT COUNT(*) FROM tbSaidaVolumeConferencia c WHERE c.cdVolume = v.cdVolume) AS conferidas,"
+                           " (SELECT COUNT(*) FROM tbSaidaVolumeConferencia c WHERE c.cdVolume = v.cdVolume"
+                           " AND c.qtConferida = c.qtSolicitada) AS inteiras"
+                           " FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE s.cdSaida > :pUltima AND"
+                           " (v.cdVolumeStatus = 5 OR EXISTS (SELECT 1 FROM tbSaidaVolumeConferencia c WHERE c.cdVolume = v.cdVolume))"),
+            {ultimaSaida});
+        QVERIFY(emConferencia.QuantidadeLinhas() > 0);
+        for (int i = 0; i < emConferencia.QuantidadeLinhas(); ++i) {
+            QCOMPARE(emConferencia.Inteiro(i, QStringLiteral("cdVolumeStatus")), 5);
+            QCOMPARE(emConferencia.DataHora(i, QStringLiteral("dtSaida")).date(), dias.last());
+            QCOMPARE(emConferencia.Inteiro(i, QStringLiteral("conferidas")), (emConferencia.Inteiro(i, QStringLiteral("linhas")) + 1) / 2);
+            QCOMPARE(emConferencia.Inteiro(i, QStringLiteral("inteiras")), emConferencia.Inteiro(i, QStringLiteral("conferidas")));
+        }
+        const RowSet lidos = dmPrincipal->GetDataSet(
+            QStringLiteral("SELECT cc.cdCarga, s.cdCarga AS cargaDaSaida, crg.cdCargaStatus, v.cdVolumeStatus FROM tbCargaConferencia cc"
+                           " JOIN tbSaidaVolume v ON v.cdVolume = cc.cdVolume JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                           " JOIN tbCarga crg ON crg.cdCarga = cc.cdCarga WHERE s.cdSaida > :pUltima"),
+            {ultimaSaida});
+        QVERIFY(lidos.QuantidadeLinhas() > 0);
+        for (int i = 0; i < lidos.QuantidadeLinhas(); ++i) {
+            QCOMPARE(lidos.Inteiro(i, QStringLiteral("cdCarga")), lidos.Inteiro(i, QStringLiteral("cargaDaSaida")));
+            QVERIFY(QList<qint64>({2, 4}).contains(lidos.Inteiro(i, QStringLiteral("cdCargaStatus"))));
+            QVERIFY(lidos.Inteiro(i, QStringLiteral("cdVolumeStatus")) != 11);
+        }
 
         // The order search by route and day finds the new orders of that route on the newest day.
         TSaida::Filtro filtro;
