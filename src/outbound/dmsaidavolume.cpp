@@ -179,3 +179,47 @@ TConsulta TdmSaidaVolume::PegarStatus()
                      QStringLiteral("SELECT cdVolumeStatus, nmVolumeStatus FROM tbSaidaVolumeStatus "
                                     "WHERE cdVolumeStatus = :pCdVolumeStatus"));
 }
+
+TConsulta TdmSaidaVolume::qryRelatorioStatus(bool porSaida, bool porData, bool porRota, bool porSetor, bool porTipoCaixa)
+{
+    // The columns of the statuses 1 to 11, as portable conditional sums.
+    static const char *const colunas[] = {"Processados", "Impressos",  "EmSeparacao", "Separados",  "EmConferencia", "Conferidos",
+                                          "EmExpedicao", "Carregados", "EmTransito",  "Entregues", "Cancelados"};
+    QStringList contagens;
+    for (int status = 1; status <= 11; ++status)
+        contagens << QStringLiteral("SUM(CASE WHEN cdVolumeStatus = %1 THEN 1 ELSE 0 END) AS %2")
+                         .arg(status)
+                         .arg(QLatin1String(colunas[status - 1]));
+    QString condicoes;
+    if (porSaida)
+        condicoes += QStringLiteral(" AND s.cdSaida = :pCdSaida");
+    if (porData)
+        condicoes += QStringLiteral(" AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal");
+    if (porRota)
+        condicoes += QStringLiteral(" AND cli.cdRota = :pCdRota");
+    if (porTipoCaixa)
+        condicoes += QStringLiteral(" AND v.cdCaixaTipo = :pCdCaixaTipo");
+    // Under a sector a volume counts when one of its products is stored in it.
+    const QString setor = porSetor ? QStringLiteral(" AND p.cdEnderecoSetor = :pCdEnderecoSetor") : QString();
+    TConsulta consulta(
+        QStringLiteral("qryRelatorioStatus"),
+        QStringLiteral("WITH vol AS ("
+                       " SELECT s.cdSaida, s.dtSaida, cli.cdRota, s.cdCliente, cli.nmCliente, v.cdVolume, v.cdVolumeStatus,"
+                       " v.cdCaixaTipo"
+                       " FROM tbSaida s"
+                       " JOIN tbCliente cli ON cli.cdCliente = s.cdCliente"
+                       " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
+                       " WHERE EXISTS (SELECT 1 FROM tbSaidaVolumeProduto vp JOIN vwProduto p ON p.cdProduto = vp.cdProduto"
+                       " WHERE vp.cdVolume = v.cdVolume%1)%2)"
+                       " SELECT cdSaida AS Cdsaida, dtSaida AS DtSaida, cdRota AS CdRota, cdCliente AS CdCliente,"
+                       " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE nmCliente END AS NmCliente, %3,"
+                       " SUM(CASE WHEN cdCaixaTipo = 0 THEN 1 ELSE 0 END) AS CxaFechada,"
+                       " SUM(CASE WHEN cdVolumeStatus BETWEEN 1 AND 11 THEN 1 ELSE 0 END) AS Volumes"
+                       " FROM vol"
+                       " GROUP BY cdSaida, dtSaida, cdRota, cdCliente, nmCliente"
+                       " ORDER BY cdRota, cdCliente, cdSaida")
+            .arg(setor, condicoes, contagens.join(QStringLiteral(", "))));
+    // A day, an order or the whole history want different plans.
+    consulta.PlanoACadaExecucao();
+    return consulta;
+}

@@ -38,4 +38,11 @@ public:
     static TConsulta qryListarItens();
     static TConsulta qryListarLacres();
     static TConsulta PegarStatus();
+    // The status report of the volumes: per order, its volumes counted by status (1 to 11, each
+    // in its own column; the re-checking statuses 101 and 102 in none), its closed cartons and
+    // their sum. A volume takes part through its product lines, once however many lines it has;
+    // the filters a search leaves out are not in the statement (porSaida :pCdSaida, porData the
+    // day :pDtSaidaInicial to :pDtSaidaFinal, porRota :pCdRota, porSetor :pCdEnderecoSetor,
+    // porTipoCaixa :pCdCaixaTipo).
+    static TConsulta qryRelatorioStatus(bool porSaida, bool porData, bool porRota, bool porSetor, bool porTipoCaixa);
 };

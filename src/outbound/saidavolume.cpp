@@ -10,8 +10,11 @@
 #include "stock/estoquereserva.h"
 #include "stock/estoques.h"
 #include "stock/movimentacao.h"
+#include "transport/dadoscliente.h"
+#include "util/datas.h"
 
 #include <QThread>
+#include <algorithm>
 
 int TSaidaVolume::EsperaNovaTentativaMs = 1000;
 
@@ -448,6 +451,37 @@ void TSaidaVolume::LimparConferenciaSecundaria(qint64 pCodigoVolume)
         dmPrincipal->Executar(c);
     } catch (const std::exception &) {
     }
+}
+
+RowSet TSaidaVolume::RelatorioStatus(const QString &pData, const QString &pSaida, const QString &pTipoCaixa,
+                                     const QString &pSetor, const QString &pRota)
+{
+    QDate dia;
+    if (std::any_of(pData.cbegin(), pData.cend(), [](QChar c) { return c.isDigit(); }))
+        dia = ConverterData(pData, QStringLiteral("Data da Saída"));
+    // A code that is not a number is no filter, as a blank one.
+    auto codigo = [](const QString &texto, qint64 nenhum) {
+        bool ok = false;
+        const qint64 valor = texto.trimmed().toLongLong(&ok);
+        return ok ? valor : nenhum;
+    };
+    const qint64 saida = codigo(pSaida, 0), rota = codigo(pRota, 0), setor = codigo(pSetor, 0);
+    const qint64 tipoCaixa = codigo(pTipoCaixa, -1);
+    TConsulta consulta =
+        TdmSaidaVolume::qryRelatorioStatus(saida != 0, dia.isValid(), rota != 0, setor != 0, tipoCaixa != -1);
+    if (saida != 0)
+        consulta.Param(QStringLiteral("pCdSaida"), saida);
+    if (dia.isValid())
+        consulta.Param(QStringLiteral("pDtSaidaInicial"), dia.startOfDay())
+            .Param(QStringLiteral("pDtSaidaFinal"), dia.addDays(1).startOfDay());
+    if (rota != 0)
+        consulta.Param(QStringLiteral("pCdRota"), rota);
+    if (setor != 0)
+        consulta.Param(QStringLiteral("pCdEnderecoSetor"), setor);
+    if (tipoCaixa != -1)
+        consulta.Param(QStringLiteral("pCdCaixaTipo"), tipoCaixa);
+    consulta.Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
 }
 
 RowSet TSaidaVolume::ListarItens()

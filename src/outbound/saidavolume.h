@@ -59,6 +59,12 @@ public:
     RowSet ListarHistorico();
 
     static std::unique_ptr<TSaidaVolumeStatus> PegarStatus(int pCodigo);
+    // The status report of the volumes (TdmSaidaVolume::qryRelatorioStatus), one row per order by
+    // route and customer. pData: a day in the user's format ("Data da Saída inválida!" when it is
+    // not one), every day when it holds no digit; pSaida, pRota, pSetor: codes, "0" or blank for
+    // any; pTipoCaixa: a box type code (0 is the closed carton), "-1" or blank for any.
+    static RowSet RelatorioStatus(const QString &pData, const QString &pSaida, const QString &pTipoCaixa,
+                                  const QString &pSetor, const QString &pRota);
     // Clears the checking rows on the second connection; errors are ignored.
     static void LimparConferenciaSecundaria(qint64 pCodigoVolume);
 
