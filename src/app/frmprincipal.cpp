@@ -13,6 +13,7 @@
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
+#include "outbound/frmrelatoriosaidavolumestatus.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "ui/frmconfigurarestacao.h"
@@ -91,7 +92,9 @@ void TfrmPrincipal::montarMenu()
         AbrirJanela<TfrmRelatorioSaida>(TfrmRelatorioSaida::ChaveJanela(), false);
     });
     AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), futura);
-    AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), [this] {
+        AbrirJanela<TfrmRelatorioSaidaVolumeStatus>(TfrmRelatorioSaidaVolumeStatus::ChaveJanela(), false);
+    });
     // Without an access check: cancelling checks its own permission.
     AdicionarEntrada(saidas, QStringLiteral("&Volume"), [this] {
         AbrirJanela<TfrmRelatorioSaidaVolume>(TfrmRelatorioSaidaVolume::ChaveJanela(), false);

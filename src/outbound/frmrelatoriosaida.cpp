@@ -360,6 +360,18 @@ void TfrmRelatorioSaida::CancelarSaida()
     Mensagens().Informacao(QStringLiteral("Cancelamento realizado com sucesso!"), QStringLiteral("Sucesso"));
 }
 
+void TfrmRelatorioSaida::MostrarSaida(TFabricaJanelas &fabrica, qint64 saida)
+{
+    IJanelaPrincipal &principal = fabrica.Principal();
+    auto *janela = qobject_cast<TfrmRelatorioSaida *>(principal.TrazerJanela(ChaveJanela()));
+    if (!janela) {
+        std::unique_ptr<TfrmRelatorioSaida> nova = fabrica.Criar<TfrmRelatorioSaida>();
+        janela = nova.get();
+        principal.MostrarJanela(ChaveJanela(), nova.release());
+    }
+    janela->PegarSaida(QString::number(saida));
+}
+
 void TfrmRelatorioSaida::AbrirVolume()
 {
     const QVariant volume = grdVolumes->ValorAtual(QStringLiteral("cdVolume"));

@@ -26,6 +26,9 @@ public:
     static constexpr int FuncaoCancelar = 34;
     static constexpr int FuncaoExcluir = 58;
     static QString ChaveJanela() { return QStringLiteral("TfrmRelatorioSaida"); }
+    // The order shown in the one order inquiry of the main window, brought to the front or
+    // opened (the lists' double-click).
+    static void MostrarSaida(TFabricaJanelas &fabrica, qint64 saida);
     // A line whose volume fills the usable room of the route's box.
     static const QColor CorVolumeMaior;
 

@@ -446,12 +446,5 @@ void TfrmSaidaRegistrarExpedicao::AbrirSaida()
     const qint64 saida = SaidaAtual();
     if (saida <= 0)
         return;
-    IJanelaPrincipal &principal = Fabrica().Principal();
-    auto *janela = qobject_cast<TfrmRelatorioSaida *>(principal.TrazerJanela(TfrmRelatorioSaida::ChaveJanela()));
-    if (!janela) {
-        std::unique_ptr<TfrmRelatorioSaida> nova = Fabrica().Criar<TfrmRelatorioSaida>();
-        janela = nova.get();
-        principal.MostrarJanela(TfrmRelatorioSaida::ChaveJanela(), nova.release());
-    }
-    janela->PegarSaida(QString::number(saida));
+    TfrmRelatorioSaida::MostrarSaida(Fabrica(), saida);
 }

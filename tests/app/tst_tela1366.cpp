@@ -15,6 +15,7 @@
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidavolume.h"
+#include "outbound/frmrelatoriosaidavolumestatus.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
@@ -254,6 +255,20 @@ private Q_SLOTS:
         descerNiveis(janela, QStringLiteral("tela1366-carregamento"),
                      {{QStringLiteral("cdRota"), 4}, {QStringLiteral("cdCarga"), 4}, {QStringLiteral("cdCliente"), 9},
                       {QStringLiteral("cdSaida"), 100019}});
+    }
+
+    // The volume status report of every day (the date emptied): the status columns and totals.
+    void statusDosVolumes()
+    {
+        auto *janela = abrir<TfrmRelatorioSaidaVolumeStatus>({"&Relatórios", "&Saídas", "Status d&os Volumes"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        janela->edtDataSaida->setFocus();
+        janela->edtDataSaida->selectAll();
+        QTest::keyClick(janela->edtDataSaida, Qt::Key_Delete);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->cdsSaidas->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-status-volumes"));
     }
 
     // A small window: as wide as its title needs.
