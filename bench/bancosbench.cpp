@@ -3,9 +3,16 @@
 #include "app/criadordemo.h"
 #include "app/geradorarmazem.h"
 #include "data/arquivoudl.h"
+#include "data/dmprincipal.h"
 #include "data/errobanco.h"
+#include "data/rowset.h"
+#include "log/diretorioprograma.h"
+#include "log/loggersingleton.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
@@ -102,4 +109,72 @@ void iniciarTransacaoNua(QSqlDatabase &db)
     } else if (!db.transaction()) {
         throw ErroBanco(db.lastError(), false);
     }
+}
+
+RowSet cronometrar(QList<MedidaNomeada> &medidas, const QString &nome, int amostras, const std::function<RowSet()> &operacao)
+{
+    RowSet linhas = operacao();
+    QList<double> tempos;
+    for (int i = 0; i < amostras; ++i) {
+        QElapsedTimer t;
+        t.start();
+        linhas = operacao();
+        tempos << t.nsecsElapsed() / 1e6;
+    }
+    medidas.append({nome, medir(tempos), linhas.QuantidadeLinhas()});
+    return linhas;
+}
+
+int compararTamanhos(const QStringList &args, double limiteMs, const std::function<QList<MedidaNomeada>(int amostras)> &medirBanco)
+{
+    constexpr double RazaoMaxima = 1.5; // large median over small median
+    constexpr double PequenoMs = 10;    // below this a median is mostly noise...
+    constexpr double FolgaMs = 3;       // ...and may pass the ratio by this much
+    QTextStream saida(stdout);
+    const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();
+    const qint64 pequeno = argumento(args, QStringLiteral("--pequeno"), QStringLiteral("10000")).toLongLong();
+    const int amostras = argumento(args, QStringLiteral("--amostras"), QStringLiteral("10")).toInt();
+    QTemporaryDir temporaria;
+    const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
+    int falhas = 0;
+    for (const QString &nome : bancosDoBench()) {
+        QList<MedidaNomeada> r[2];
+        const qint64 tamanhos[2] = {pequeno, grande};
+        for (int i = 0; i < 2; ++i) {
+            const QString dir = pasta + QStringLiteral("/%1-%2").arg(nome.toLower()).arg(tamanhos[i]);
+            prepararBanco(nome, dir, tamanhos[i]);
+            saida << nome << ", " << tamanhos[i] << " volumes:" << Qt::endl;
+            DefinirDiretorioPrograma(dir);
+            TLoggerSingleton::Liberar();
+            TdmPrincipal dm;
+            dmPrincipal = &dm;
+            dm.Conectar();
+            r[i] = medirBanco(amostras);
+            dmPrincipal = nullptr;
+            for (const MedidaNomeada &m : std::as_const(r[i]))
+                saida << QStringLiteral("    %1: mediana %2 ms, p95 %3 ms (%4 linhas)")
+                             .arg(m.nome, -66).arg(m.medida.mediana, 8, 'f', 2).arg(m.medida.p95, 8, 'f', 2).arg(m.linhas)
+                      << Qt::endl;
+        }
+        saida << nome
+              << QStringLiteral(": %1/%2 volumes; PASS quando a mediana grande fica abaixo de %3 ms e até %4 vezes a pequena "
+                                "(abaixo de %5 ms, até %6 ms acima disso, pelo ruído)")
+                     .arg(grande).arg(pequeno).arg(limiteMs).arg(RazaoMaxima).arg(PequenoMs).arg(FolgaMs)
+              << Qt::endl;
+        for (const MedidaNomeada &g : std::as_const(r[1])) {
+            const auto p = std::find_if(r[0].cbegin(), r[0].cend(), [&](const MedidaNomeada &n) { return n.nome == g.nome; });
+            if (p == r[0].cend())
+                continue;
+            const double m0 = p->medida.mediana, m1 = g.medida.mediana;
+            const double limite = RazaoMaxima * m0 + (m1 < PequenoMs ? FolgaMs : 0);
+            const bool passou = m1 < limiteMs && m1 <= limite;
+            falhas += passou ? 0 : 1;
+            saida << QStringLiteral("    %1: %2 ms (p95 %3) -> %4 ms (p95 %5), razão %6  %7")
+                         .arg(g.nome, -66).arg(m0, 7, 'f', 2).arg(p->medida.p95, 7, 'f', 2).arg(m1, 7, 'f', 2)
+                         .arg(g.medida.p95, 7, 'f', 2).arg(m0 > 0 ? m1 / m0 : 0, 5, 'f', 2)
+                         .arg(passou ? QStringLiteral("PASS") : QStringLiteral("FAIL"))
+                  << Qt::endl;
+        }
+    }
+    return falhas;
 }

@@ -4,6 +4,7 @@
 // series of times, and the PostgreSQL warehouse they build on the server VEXO_BENCH_PG names.
 
 #include <QList>
+#include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -30,3 +31,24 @@ void prepararBanco(const QString &banco, const QString &pasta, qint64 volumes);
 // order (a refusal raises ErroBanco), in a transaction begun as the program begins one.
 void executar(QSqlQuery &q, const QString &sql, const QVariantList &valores = {});
 void iniciarTransacaoNua(QSqlDatabase &db);
+
+class RowSet;
+
+// The time of one named operation of a benchmark on one database and size, with the rows it gave.
+struct MedidaNomeada
+{
+    QString nome;
+    Medida medida;
+    int linhas = 0;
+};
+// Times an operation: one run unmeasured (the statement is prepared), then `amostras` runs,
+// appended to `medidas` under its name. Returns the rows of the last run.
+RowSet cronometrar(QList<MedidaNomeada> &medidas, const QString &nome, int amostras, const std::function<RowSet()> &operacao);
+// The comparison of the benchmarks that read: for each database (bancosDoBench) the small and
+// the large warehouse (--pequeno, default 10000; --volumes, default 1000000; --pasta, reused),
+// each connected as the program connects and measured by `medirBanco` (--amostras, default 10),
+// printed, then each operation's verdict: PASS when the large median is under `limiteMs` and at
+// most 1.5 times the small one (a median under 10 ms may pass that by 3 ms of noise). Returns the
+// number of FAILs; raises on a database that cannot be prepared.
+int compararTamanhos(const QStringList &args, double limiteMs,
+                     const std::function<QList<MedidaNomeada>(int amostras)> &medirBanco);

@@ -33,17 +33,7 @@ namespace {
 
 QTextStream saida(stdout);
 
-constexpr double LimiteMs = 300;       // the large warehouse's median
-constexpr double RazaoMaxima = 1.5;    // large median over small median
-constexpr double PequenoMs = 10;       // below this a median is mostly noise...
-constexpr double FolgaMs = 3;          // ...and may pass the ratio by this much
-
-struct Nivel
-{
-    QString nome;
-    Medida medida;
-    int linhas = 0;
-};
+constexpr double LimiteMs = 300; // the large warehouse's median
 
 // The row with the most volumes (the first of equals), -1 when there is none.
 int maior(const RowSet &rs)
@@ -56,30 +46,10 @@ int maior(const RowSet &rs)
     return escolhida;
 }
 
-// Times an operation: one run unmeasured (the statement is prepared), then `amostras` runs.
-// Returns the rows of the last.
-RowSet cronometrar(QList<Nivel> &niveis, const QString &nome, int amostras, const std::function<RowSet()> &operacao)
+QList<MedidaNomeada> medirBanco(int amostras)
 {
-    RowSet linhas = operacao();
-    QList<double> tempos;
-    for (int i = 0; i < amostras; ++i) {
-        QElapsedTimer t;
-        t.start();
-        linhas = operacao();
-        tempos << t.nsecsElapsed() / 1e6;
-    }
-    niveis.append({nome, medir(tempos), linhas.QuantidadeLinhas()});
-    return linhas;
-}
-
-QList<Nivel> medirBanco(const QString &pasta, int amostras)
-{
-    DefinirDiretorioPrograma(pasta);
-    TLoggerSingleton::Liberar();
-    TdmPrincipal dm;
-    dmPrincipal = &dm;
-    dm.Conectar();
-    QList<Nivel> niveis;
+    TdmPrincipal &dm = *dmPrincipal;
+    QList<MedidaNomeada> niveis;
 
     // What the monitors have to count.
     const RowSet carga = dm.GetDataSet(
@@ -146,11 +116,6 @@ QList<Nivel> medirBanco(const QString &pasta, int amostras)
     cronometrar(niveis, QStringLiteral("carregamento: volumes da saída"), amostras,
                 [&] { return TCarga::AcompanharCarregamentoSaida(cdSaida); });
 
-    for (const Nivel &n : std::as_const(niveis))
-        saida << QStringLiteral("    %1: mediana %2 ms, p95 %3 ms (%4 linhas)")
-                     .arg(n.nome, -66).arg(n.medida.mediana, 8, 'f', 2).arg(n.medida.p95, 8, 'f', 2).arg(n.linhas)
-              << Qt::endl;
-    dmPrincipal = nullptr;
     return niveis;
 }
 
@@ -160,48 +125,10 @@ int main(int argc, char **argv)
 {
     FixarFusoHorarioDoSistema();
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const qint64 grande = argumento(args, QStringLiteral("--volumes"), QStringLiteral("1000000")).toLongLong();
-    const qint64 pequeno = argumento(args, QStringLiteral("--pequeno"), QStringLiteral("10000")).toLongLong();
-    const int amostras = argumento(args, QStringLiteral("--amostras"), QStringLiteral("10")).toInt();
-    QTemporaryDir temporaria;
-    const QString pasta = argumento(args, QStringLiteral("--pasta"), temporaria.path());
-    int falhas = 0;
     try {
-        for (const QString &nome : bancosDoBench()) {
-            QList<Nivel> r[2];
-            const qint64 tamanhos[2] = {pequeno, grande};
-            for (int i = 0; i < 2; ++i) {
-                const QString dir = pasta + QStringLiteral("/%1-%2").arg(nome.toLower()).arg(tamanhos[i]);
-                prepararBanco(nome, dir, tamanhos[i]);
-                saida << nome << ", " << tamanhos[i] << " volumes:" << Qt::endl;
-                r[i] = medirBanco(dir, amostras);
-            }
-            saida << nome
-                  << QStringLiteral(": %1/%2 volumes; PASS quando a mediana grande fica abaixo de %3 ms e até %4 vezes a pequena "
-                                    "(abaixo de %5 ms, até %6 ms acima disso, pelo ruído)")
-                         .arg(grande).arg(pequeno).arg(LimiteMs).arg(RazaoMaxima).arg(PequenoMs).arg(FolgaMs)
-                  << Qt::endl;
-            for (const Nivel &g : std::as_const(r[1])) {
-                const auto p = std::find_if(r[0].cbegin(), r[0].cend(), [&](const Nivel &n) { return n.nome == g.nome; });
-                if (p == r[0].cend())
-                    continue;
-                const double m0 = p->medida.mediana, m1 = g.medida.mediana;
-                double limite = RazaoMaxima * m0;
-                if (m1 < PequenoMs)
-                    limite += FolgaMs;
-                const bool passou = m1 < LimiteMs && m1 <= limite;
-                falhas += passou ? 0 : 1;
-                saida << QStringLiteral("    %1: %2 ms (p95 %3) -> %4 ms (p95 %5), razão %6  %7")
-                             .arg(g.nome, -66).arg(m0, 7, 'f', 2).arg(p->medida.p95, 7, 'f', 2).arg(m1, 7, 'f', 2)
-                             .arg(g.medida.p95, 7, 'f', 2).arg(m0 > 0 ? m1 / m0 : 0, 5, 'f', 2)
-                             .arg(passou ? QStringLiteral("PASS") : QStringLiteral("FAIL"))
-                      << Qt::endl;
-            }
-        }
+        return compararTamanhos(app.arguments(), LimiteMs, medirBanco) == 0 ? 0 : 2;
     } catch (const std::exception &erro) {
         QTextStream(stderr) << erro.what() << Qt::endl;
         return 1;
     }
-    return falhas == 0 ? 0 : 2;
 }
