@@ -8,7 +8,9 @@
 #include "data/rowset.h"
 #include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
+#include "util/plataforma.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -177,4 +179,16 @@ int compararTamanhos(const QStringList &args, double limiteMs, const std::functi
         }
     }
     return falhas;
+}
+
+int executarComparacao(int argc, char **argv, double limiteMs, const std::function<QList<MedidaNomeada>(int amostras)> &medirBanco)
+{
+    FixarFusoHorarioDoSistema();
+    QCoreApplication app(argc, argv);
+    try {
+        return compararTamanhos(app.arguments(), limiteMs, medirBanco) == 0 ? 0 : 2;
+    } catch (const std::exception &erro) {
+        QTextStream(stderr) << erro.what() << Qt::endl;
+        return 1;
+    }
 }

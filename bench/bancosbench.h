@@ -52,3 +52,6 @@ RowSet cronometrar(QList<MedidaNomeada> &medidas, const QString &nome, int amost
 // number of FAILs; raises on a database that cannot be prepared.
 int compararTamanhos(const QStringList &args, double limiteMs,
                      const std::function<QList<MedidaNomeada>(int amostras)> &medirBanco);
+// main() of such a benchmark: the comparison over the program's arguments; 0 when every
+// operation passed, 2 when one failed, 1 on an error (printed).
+int executarComparacao(int argc, char **argv, double limiteMs, const std::function<QList<MedidaNomeada>(int amostras)> &medirBanco);

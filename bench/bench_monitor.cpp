@@ -14,7 +14,6 @@
 // (a median under 10 ms may exceed that by a few milliseconds of noise). The databases stay in
 // DIR and are reused.
 
-#include "util/plataforma.h"
 #include "bancosbench.h"
 #include "data/dmprincipal.h"
 #include "loads/carga.h"
@@ -22,7 +21,6 @@
 #include "log/loggersingleton.h"
 #include "outbound/saida.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -123,12 +121,5 @@ QList<MedidaNomeada> medirBanco(int amostras)
 
 int main(int argc, char **argv)
 {
-    FixarFusoHorarioDoSistema();
-    QCoreApplication app(argc, argv);
-    try {
-        return compararTamanhos(app.arguments(), LimiteMs, medirBanco) == 0 ? 0 : 2;
-    } catch (const std::exception &erro) {
-        QTextStream(stderr) << erro.what() << Qt::endl;
-        return 1;
-    }
+    return executarComparacao(argc, argv, LimiteMs, medirBanco);
 }

@@ -12,10 +12,7 @@
 #include "data/dmprincipal.h"
 #include "data/rowset.h"
 #include "outbound/saidavolume.h"
-#include "util/plataforma.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
 
 namespace {
 
@@ -46,12 +43,5 @@ QList<MedidaNomeada> medirBanco(int amostras)
 
 int main(int argc, char **argv)
 {
-    FixarFusoHorarioDoSistema();
-    QCoreApplication app(argc, argv);
-    try {
-        return compararTamanhos(app.arguments(), LimiteMs, medirBanco) == 0 ? 0 : 2;
-    } catch (const std::exception &erro) {
-        QTextStream(stderr) << erro.what() << Qt::endl;
-        return 1;
-    }
+    return executarComparacao(argc, argv, LimiteMs, medirBanco);
 }

@@ -23,6 +23,7 @@
 #include "ui/proxyrowset.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -86,6 +87,15 @@ private:
         const QStringList cortados = TextosCortados(janela);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
         QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
+    }
+
+    // The date field emptied, then Pesquisar by its key.
+    void pesquisarSemData(QLineEdit *data)
+    {
+        data->setFocus();
+        data->selectAll();
+        QTest::keyClick(data, Qt::Key_Delete);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
     }
 
     // The window fills the main window's work area.
@@ -172,10 +182,7 @@ private Q_SLOTS:
         auto *janela = abrir<TfrmCargaRegistrarSaida>({"&Cadastros", "Car&ga", "Registrar &Saída"});
         QVERIFY(janela);
         ocupaAArea(janela);
-        janela->edtDataSaida->setFocus();
-        janela->edtDataSaida->selectAll();
-        QTest::keyClick(janela->edtDataSaida, Qt::Key_Delete);
-        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        pesquisarSemData(janela->edtDataSaida);
         QTRY_VERIFY(janela->dbgCargas->model()->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-registrar-saida"));
     }
@@ -263,10 +270,7 @@ private Q_SLOTS:
         auto *janela = abrir<TfrmRelatorioSaidaVolumeStatus>({"&Relatórios", "&Saídas", "Status d&os Volumes"});
         QVERIFY(janela);
         ocupaAArea(janela);
-        janela->edtDataSaida->setFocus();
-        janela->edtDataSaida->selectAll();
-        QTest::keyClick(janela->edtDataSaida, Qt::Key_Delete);
-        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        pesquisarSemData(janela->edtDataSaida);
         QTRY_VERIFY(janela->cdsSaidas->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-status-volumes"));
     }

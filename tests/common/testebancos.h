@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "bancoteste.h"
 #include "log/errovexo.h"
 
@@ -18,6 +20,25 @@ inline QString MensagemDe(const std::function<void()> &acao)
     }
     return {};
 }
+
+// The fixture of a database test whose main() is VEXO_TESTE_BANCOS: the type it runs on, and a
+// fresh demo database for each test function (PrepararBanco from init(), Liberar from cleanup()).
+class TesteBanco : public QObject
+{
+public:
+    explicit TesteBanco(TipoBancoTeste tipo) : vlTipo(tipo) {}
+
+protected:
+    void PrepararBanco()
+    {
+        vlBanco = std::make_unique<BancoTeste>(vlTipo);
+        vlBanco->Conectar();
+    }
+    void Liberar() { vlBanco.reset(); }
+
+    TipoBancoTeste vlTipo;
+    std::unique_ptr<BancoTeste> vlBanco;
+};
 
 // main() of a database test: the test class (constructed with a TipoBancoTeste) runs once
 // on SQLite and once more on PostgreSQL when VEXO_TEST_PG names a server.

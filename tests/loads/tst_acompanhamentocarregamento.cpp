@@ -134,26 +134,21 @@ using L = QList<qint64>;
 
 } // namespace
 
-class TstAcompanhamentoCarregamento : public QObject
+class TstAcompanhamentoCarregamento : public TesteBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstAcompanhamentoCarregamento(TipoBancoTeste tipo) : vlTipo(tipo) {}
-
-private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
+    using TesteBanco::TesteBanco;
 
 private Q_SLOTS:
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         montarCenario();
     }
 
-    void cleanup() { vlBanco.reset(); }
+    void cleanup() { Liberar(); }
 
     void colunasDeCadaNivel()
     {

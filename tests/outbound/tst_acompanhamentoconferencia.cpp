@@ -96,26 +96,21 @@ QStringList minusculas(QStringList nomes)
 
 } // namespace
 
-class TstAcompanhamentoConferencia : public QObject
+class TstAcompanhamentoConferencia : public TesteBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstAcompanhamentoConferencia(TipoBancoTeste tipo) : vlTipo(tipo) {}
-
-private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
+    using TesteBanco::TesteBanco;
 
 private Q_SLOTS:
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         montarCenario();
     }
 
-    void cleanup() { vlBanco.reset(); }
+    void cleanup() { Liberar(); }
 
     void colunasDeCadaNivel()
     {

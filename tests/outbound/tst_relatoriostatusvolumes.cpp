@@ -73,26 +73,21 @@ QList<qint64> contagens(const RowSet &rs, qint64 saida)
 
 } // namespace
 
-class TstRelatorioStatusVolumes : public QObject
+class TstRelatorioStatusVolumes : public TesteBanco
 {
     Q_OBJECT
 
 public:
-    explicit TstRelatorioStatusVolumes(TipoBancoTeste tipo) : vlTipo(tipo) {}
-
-private:
-    TipoBancoTeste vlTipo;
-    std::unique_ptr<BancoTeste> vlBanco;
+    using TesteBanco::TesteBanco;
 
 private Q_SLOTS:
     void init()
     {
-        vlBanco = std::make_unique<BancoTeste>(vlTipo);
-        vlBanco->Conectar();
+        PrepararBanco();
         montarCenario();
     }
 
-    void cleanup() { vlBanco.reset(); }
+    void cleanup() { Liberar(); }
 
     // The columns in their order, one row per order by route and customer, and the sum of the
     // eleven statuses as Volumes on every row.
