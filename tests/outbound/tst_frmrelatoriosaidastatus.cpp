@@ -345,10 +345,11 @@ private Q_SLOTS:
         QCOMPARE(listadas(), QList<qint64>{100005});
     }
 
-    // The two printed reports of every order, as PDF. The consolidated one by customer: customer
-    // 1's line (2 orders, 8 volumes, none finished or cancelled) with its orders only when
-    // "Gerar Relatório Analítico" is ticked. The forecast by route, landscape: route 1 closed by
-    // its 16 volumes, 9 of them closed cartons and 7 in boxes, with two decimals.
+    // The two printed reports of every order, as PDF. The consolidated one by customer code:
+    // customer 1's line (2 orders, 8 volumes, none finished or cancelled) with its orders only
+    // when "Gerar Relatório Analítico" is ticked. The forecast by route, landscape: route 1 closed
+    // by its 16 volumes, 9 of them closed cartons and 7 in boxes, with two decimals. In both a
+    // customer's orders go by date: customer 6's 100017 (11/12 08:10) before 100006 (13:35).
     void imprimir_data()
     {
         QTest::addColumn<bool>("previsao");
@@ -356,17 +357,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("presentes");
         QTest::addColumn<QStringList>("ausentes");
         QTest::addColumn<QString>("linha");
+        QTest::addColumn<QStringList>("ordem");
         const QStringList consolidado{"Saídas - Status (Análise Consolidada)", "Cliente", "Rota", "Saídas", "Vlm(s)", "Finaliz",
                                       "Cancelado", "Vol(m3)", "Peso(kg)", "FARMACIA SANTA LUZIA"};
         QTest::newRow("consolidado dobrado") << false << false << consolidado << QStringList{"100001", "100013", "Em Separação"}
-                                             << "\\b1\\s+SUPERMERCADO BOM PRECO\\s+BARREIRO\\s+2\\s+8\\s+0\\s+0\\s";
+                                             << "\\b1\\s+SUPERMERCADO BOM PRECO\\s+BARREIRO\\s+2\\s+8\\s+0\\s+0\\s"
+                                             << QStringList{"SUPERMERCADO BOM PRECO", "DROGARIA SAO JOSE", "PADARIA PAO DOURADO"};
         QTest::newRow("consolidado analítico") << false << true << consolidado + QStringList{"100001", "100013", "Em Separação"}
-                                               << QStringList{} << "100013\\s+10/12/26\\s+Pedido\\s+Em Separação\\s+5\\s+0\\s+0\\s+0\\s";
+                                               << QStringList{} << "100013\\s+10/12/26\\s+Pedido\\s+Em Separação\\s+5\\s+0\\s+0\\s+0\\s"
+                                               << QStringList{"100001", "100013", "DROGARIA SAO JOSE", "100002", "100017", "100006"};
         QTest::newRow("previsão") << true << false
                                   << QStringList{"Previsão para Geração de Cargas", "Total por Saída", "Cxa Fechada", "Fracionados",
                                                  "Rota:", "100001", "100022", "Fechamento da Rota: CENTRO-SUL"}
                                   << QStringList{"Análise Consolidada"}
-                                  << "Fechamento da Rota: BARREIRO\\s+16,00\\s+\\S+\\s+\\S+\\s+9,00\\s+\\S+\\s+\\S+\\s+7,00\\s";
+                                  << "Fechamento da Rota: BARREIRO\\s+16,00\\s+\\S+\\s+\\S+\\s+9,00\\s+\\S+\\s+\\S+\\s+7,00\\s"
+                                  << QStringList{"100001", "100013", "100017", "100006", "100011", "100021", "Fechamento da Rota: BARREIRO",
+                                                 "100002"};
     }
 
     void imprimir()
@@ -376,6 +382,7 @@ private Q_SLOTS:
         QFETCH(QStringList, presentes);
         QFETCH(QStringList, ausentes);
         QFETCH(QString, linha);
+        QFETCH(QStringList, ordem);
         QTemporaryDir pasta;
         abrir();
         pesquisarTodas();
@@ -405,6 +412,11 @@ private Q_SLOTS:
         for (const QString &ausente : std::as_const(ausentes))
             QVERIFY2(!texto.contains(ausente), qPrintable(ausente + QStringLiteral("\n") + texto));
         QVERIFY2(texto.contains(QRegularExpression(linha)), qPrintable(linha + QStringLiteral("\n") + texto));
+        qsizetype onde = 0;
+        for (const QString &proximo : std::as_const(ordem)) {
+            onde = texto.indexOf(proximo, onde);
+            QVERIFY2(onde >= 0, qPrintable(proximo + QStringLiteral(" fora de ordem\n") + texto));
+        }
         previa->close();
     }
 
