@@ -12,6 +12,7 @@
 #include "loads/frmrelatorioacompanhamentocarregamento.h"
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatoriosaida.h"
+#include "outbound/frmrelatoriosaidastatus.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmrelatoriosaidavolumestatus.h"
 #include "outbound/frmsaidaintegrarerp.h"
@@ -91,7 +92,10 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(saidas, QStringLiteral("&Saída"), [this] {
         AbrirJanela<TfrmRelatorioSaida>(TfrmRelatorioSaida::ChaveJanela(), false);
     });
-    AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), futura);
+    // The list and its reports only read: no access check.
+    AdicionarEntrada(saidas, QStringLiteral("Status d&as Saídas"), [this] {
+        AbrirJanela<TfrmRelatorioSaidaStatus>(TfrmRelatorioSaidaStatus::ChaveJanela(), false);
+    });
     AdicionarEntrada(saidas, QStringLiteral("Status d&os Volumes"), [this] {
         AbrirJanela<TfrmRelatorioSaidaVolumeStatus>(TfrmRelatorioSaidaVolumeStatus::ChaveJanela(), false);
     });

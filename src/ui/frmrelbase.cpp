@@ -63,9 +63,9 @@ std::unique_ptr<TLayoutRelatorio> TFrmRelBase::PrepararRelatorio() const
     return relatorio;
 }
 
-void TFrmRelBase::MostrarRelatorio()
+void TFrmRelBase::Mostrar(const TDescricaoRelatorio &descricao)
 {
-    RegistrarInformacao(QStringLiteral("Gerando relatório %1.").arg(windowTitle()));
-    vlVisualizacao = ExecutorRelatorio().Executar(Relatorio, DadosRelatorio(), TDestinoRelatorio::Visualizacao, windowTitle(),
+    RegistrarInformacao(QStringLiteral("Gerando relatório %1.").arg(descricao.titulo.isEmpty() ? windowTitle() : descricao.titulo));
+    vlVisualizacao = ExecutorRelatorio().Executar(descricao, DadosRelatorio(), TDestinoRelatorio::Visualizacao, windowTitle(),
                                                   QString(), QString::fromLatin1(TextoEmail));
 }

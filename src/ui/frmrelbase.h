@@ -46,7 +46,7 @@ public:
     // The report laid out from the description and the data sets (ErroVexo when they do not match).
     std::unique_ptr<TLayoutRelatorio> PrepararRelatorio() const;
     // What Button1 does.
-    void MostrarRelatorio();
+    void MostrarRelatorio() { Mostrar(Relatorio); }
     // The last preview shown, while it is open.
     TfrmVisualizarRelatorio *Visualizacao() const { return vlVisualizacao; }
 
@@ -59,6 +59,9 @@ protected:
     // The data sets the template reads: CdsRelBase under its own name. A template that reads
     // more overrides this.
     virtual TDadosRelatorio DadosRelatorio() const;
+    // A report of the template (a template may carry more than one) in the preview, reading
+    // DadosRelatorio, through the report runner. Errors reach the caller.
+    void Mostrar(const TDescricaoRelatorio &descricao);
 
 private:
     QPointer<TfrmVisualizarRelatorio> vlVisualizacao;

@@ -265,6 +265,21 @@ private Q_SLOTS:
         QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
     }
 
+    // The order status list opens without an access check, for JOAO PEREIRA (an operator's
+    // profile) as for anyone who logs in, once: chosen again, it is the same window.
+    void statusDasSaidasSemVerificarAcesso()
+    {
+        mostrar();
+        entrar(3);
+        escolher({"&Relatórios", "&Saídas", "Status d&as Saídas"});
+        QTRY_COMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+        QCOMPARE(vlJanela->vlArea->subWindowList().first()->widget()->windowTitle(), QStringLiteral("Relatório de Saída - Status"));
+        escolher({"&Relatórios", "&Saídas", "Status d&as Saídas"});
+        QCoreApplication::processEvents();
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
+        QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
+    }
+
     // LogOn closes the child windows and asks for a login again; the version is written again.
     void alterarUsuario()
     {

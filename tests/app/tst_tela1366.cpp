@@ -14,6 +14,7 @@
 #include "log/loggersingleton.h"
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatoriosaida.h"
+#include "outbound/frmrelatoriosaidastatus.h"
 #include "outbound/frmrelatoriosaidavolume.h"
 #include "outbound/frmrelatoriosaidavolumestatus.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
@@ -153,6 +154,26 @@ private Q_SLOTS:
         QCOMPARE(janela->pgcSaida->currentIndex(), 1);
         QVERIFY(janela->cdsVolumes->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-saida-volumes"));
+    }
+
+    // The order status list of every date (the dates emptied), coloured by status with its
+    // legend and totals; chosen again from the menu, the same window comes back.
+    void statusDasSaidas()
+    {
+        const QStringList entrada{"&Relatórios", "&Saídas", "Status d&as Saídas"};
+        auto *janela = abrir<TfrmRelatorioSaidaStatus>(entrada);
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        for (QLineEdit *data : {janela->edtDataInicial, janela->edtDataFinal}) {
+            data->setFocus();
+            data->selectAll();
+            QTest::keyClick(data, Qt::Key_Delete);
+        }
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->cdsSaidas->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-status-saidas"));
+        QCOMPARE(abrir<TfrmRelatorioSaidaStatus>(entrada), janela);
+        QCOMPARE(vlJanela->vlArea->subWindowList().size(), 1);
     }
 
     // A volume just scanned into expedition: its items and totals, and its history.

@@ -269,6 +269,8 @@ private:
     void cabecalhoColunas(int secao)
     {
         const TSecaoRelatorio &s = d.secoes.at(secao);
+        for (const TLinhaRelatorio &linha : s.acimaColunas)
+            colocarMedida(medirLinha(linha, -1, nullptr, -1), -1, 0);
         LinhaMedida medida;
         for (const TCampoRelatorio &campo : s.colunas)
             medida.alturaLinha = qMax(medida.alturaLinha, TLinhaRelatorio{{campo}}.Altura());
@@ -284,7 +286,13 @@ private:
 
     double alturaCabecalhoColunas(int secao) const
     {
-        return d.secoes.at(secao).colunas.isEmpty() ? 0 : alturaDetalhe(secao) + 0.5;
+        const TSecaoRelatorio &s = d.secoes.at(secao);
+        if (s.colunas.isEmpty())
+            return 0;
+        double altura = alturaDetalhe(secao) + 0.5;
+        for (const TLinhaRelatorio &linha : s.acimaColunas)
+            altura += medirLinha(linha, -1, nullptr, -1).altura;
+        return altura;
     }
 
     void colocarSecao(int secao)
@@ -411,7 +419,10 @@ private:
         for (const auto &[caixa, campo] : caixas) {
             TEstiloTexto estilo = campo->estilo;
             estilo.negrito = true;
-            texto(caixa, r.SomaCampo(secao, *campo, primeira, ultima), estilo, campo->alinhamento);
+            TCampoRelatorio soma = *campo;
+            if (!somas.formato.isEmpty())
+                soma.formato = somas.formato;
+            texto(caixa, r.SomaCampo(secao, soma, primeira, ultima), estilo, campo->alinhamento);
         }
         y += altura + 0.5;
     }

@@ -168,6 +168,32 @@ private Q_SLOTS:
         QCOMPARE(estiloDoPeso(3040).cor, QColor(Qt::black));
     }
 
+    // Lines above the column captions come back with them on every page, above them; a footer
+    // may give all its sums one format of its own (the routes' volumes with two decimals here,
+    // while the grand total keeps the columns' formats).
+    void linhasAcimaDasColunasESomasFormatadas()
+    {
+        TDescricaoRelatorio descricao = DescricaoRotas();
+        descricao.DefinirVariavel(QStringLiteral("vDrillDown"), QStringLiteral("1"));
+        TSecaoRelatorio &secao = descricao.secoes.first();
+        secao.acimaColunas = {TLinhaRelatorio{{texto("", 130), texto("Medidas", 60, true)}}};
+        secao.grupos.first().rodape.formato = QStringLiteral("#,##0.00");
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), SaidasPorRota(40)}});
+        QStringList textos;
+        for (const TPaginaRelatorio &pagina : relatorio.Paginas()) {
+            const TItemPagina *acima = itemComTexto(pagina, QStringLiteral("Medidas"));
+            const TItemPagina *titulo = itemComTexto(pagina, QStringLiteral("Peso (kg)"));
+            QVERIFY2(acima && titulo, qPrintable(QString::number(pagina.numero)));
+            QVERIFY(acima->retangulo.bottom() <= titulo->retangulo.top() + 0.01);
+            for (const TItemPagina &item : pagina.itens)
+                textos.append(item.texto);
+        }
+        QVERIFY(relatorio.Paginas().size() >= 3);
+        QCOMPARE(textos.count(QStringLiteral("820,00")), 3);
+        QCOMPARE(textos.count(QStringLiteral("820")), 0);
+        QVERIFY(textos.contains(QStringLiteral("2460")));
+    }
+
     // A text longer than its field is never cut: a little too long, it is written smaller on
     // its line; much too long, it takes more lines at its size and its line of the report grows
     // to hold them. Each piece stays inside its field.
