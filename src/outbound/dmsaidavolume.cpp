@@ -179,3 +179,30 @@ TConsulta TdmSaidaVolume::PegarStatus()
                      QStringLiteral("SELECT cdVolumeStatus, nmVolumeStatus FROM tbSaidaVolumeStatus "
                                     "WHERE cdVolumeStatus = :pCdVolumeStatus"));
 }
+
+TConsulta TdmSaidaVolume::QryRelatorioAnaliseUsuario()
+{
+    // The history rows through their status and time index; a volume is registered once per
+    // user (a repeated registration moved the row's time), so each is one line. The counts are
+    // taken over the rows listed, after the joins.
+    TConsulta consulta(
+        QStringLiteral("QryRelatorioAnaliseUsuario"),
+        QStringLiteral("WITH reg AS ("
+                       " SELECT h.cdVolume, h.cdUsuario, h.DataHora FROM tbSaidaVolumeHistorico h"
+                       " WHERE h.cdVolumeStatus = 7 AND h.DataHora >= :pDataInicial AND h.DataHora < :pDataFinal"
+                       " AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario)),"
+                       " lin AS ("
+                       " SELECT s.cdSaida AS CdSaida, s.dtSaida AS Dtsaida, v.cdVolume AS CdVolume, vs.nmVolumeStatus,"
+                       " reg.DataHora, u.cdUsuario AS CdUsuario, u.nmUsuario"
+                       " FROM reg"
+                       " JOIN tbSaidaVolume v ON v.cdVolume = reg.cdVolume"
+                       " JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                       " JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus"
+                       " JOIN tbUsuario u ON u.cdUsuario = reg.cdUsuario)"
+                       " SELECT CdSaida, Dtsaida, CdVolume, nmVolumeStatus, DataHora, CdUsuario, nmUsuario,"
+                       " COUNT(*) OVER (PARTITION BY CdUsuario) AS QtVol, COUNT(*) OVER () AS TotVol"
+                       " FROM lin ORDER BY nmUsuario, CdUsuario, DataHora, CdVolume"));
+    // One user's day or every user's month: planned for the values of each search.
+    consulta.PlanoACadaExecucao();
+    return consulta;
+}

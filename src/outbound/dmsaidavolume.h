@@ -38,4 +38,10 @@ public:
     static TConsulta qryListarItens();
     static TConsulta qryListarLacres();
     static TConsulta PegarStatus();
+    // The analysis by user: each registration in expedition (a history row of status 7) of the
+    // user :pCdUsuario (0: every user) from :pDataInicial (inclusive) to :pDataFinal (exclusive:
+    // the day after the last one asked for). CdSaida, Dtsaida, CdVolume, nmVolumeStatus (the
+    // volume's status now), DataHora (of the registration), CdUsuario, nmUsuario, QtVol (the
+    // user's rows) and TotVol (all rows); by user name and time.
+    static TConsulta QryRelatorioAnaliseUsuario();
 };
