@@ -60,6 +60,12 @@ protected:
     // more overrides this.
     virtual TDadosRelatorio DadosRelatorio() const;
 
+    // The fields templates are made of: a caption in bold, and a column's value with its title
+    // in the column header (none for the fields of a group's header) and its display format.
+    static TCampoRelatorio Rotulo(const char *texto, double largura);
+    static TCampoRelatorio Valor(const char *coluna, double largura, const char *titulo = "",
+                                 Qt::Alignment alinhamento = Qt::AlignLeft, const char *formato = "");
+
 private:
     QPointer<TfrmVisualizarRelatorio> vlVisualizacao;
 };
