@@ -90,8 +90,10 @@ TFrmRelAnalisePorCliente::TFrmRelAnalisePorCliente(const TContextoJanela &contex
     };
     edtDataInicial = campo(QStringLiteral("edtDataInicial"), 100);
     edtDataFinal = campo(QStringLiteral("edtDataFinal"), 100);
-    for (QLineEdit *data : {edtDataInicial, edtDataFinal})
+    for (QLineEdit *data : {edtDataInicial, edtDataFinal}) {
         data->setInputMask(QStringLiteral("99/99/9999;_"));
+        data->setMinimumWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    }
     EdtRotaInicial = campo(QStringLiteral("EdtRotaInicial"), 80);
     EdtRotaFinal = campo(QStringLiteral("EdtRotaFinal"), 80);
     btnPesquisarRotaInicial = botaoPesquisa(this, QStringLiteral("btnPesquisarRotaInicial"));
@@ -104,7 +106,7 @@ TFrmRelAnalisePorCliente::TFrmRelAnalisePorCliente(const TContextoJanela &contex
     edtCliente = campo(QStringLiteral("edtCliente"), 0);
     edtCliente->setReadOnly(true);
     edtCliente->setFocusPolicy(Qt::NoFocus);
-    edtCliente->setMinimumWidth(280);
+    edtCliente->setMinimumWidth(360);
     DigitarEmMaiusculas(edtCliente);
     edtSaida = campo(QStringLiteral("edtSaida"), 110);
     ChkSintetico = new QCheckBox(QStringLiteral("Gerar Relatório Analítico"), this);
@@ -129,20 +131,28 @@ TFrmRelAnalisePorCliente::TFrmRelAnalisePorCliente(const TContextoJanela &contex
     QGroupBox *rotas = faixa(QStringLiteral("> Rotas <"), {{QStringLiteral("De"), {EdtRotaInicial, btnPesquisarRotaInicial}},
                                                           {QStringLiteral("A"), {EdtRotaFinal, btnPesquisarRotaFinal}}});
 
-    auto *filtros = new QGridLayout;
-    filtros->setHorizontalSpacing(8);
-    filtros->setVerticalSpacing(2);
-    filtros->addWidget(periodo, 0, 0, 2, 2);
-    filtros->addWidget(rotas, 0, 2, 2, 3);
-    CampoRotulado(filtros, 0, 5, QStringLiteral("Tipo"), cbbTipo);
-    CampoRotulado(filtros, 0, 6, QStringLiteral("Status"), cbbStatus);
-    CampoRotulado(filtros, 0, 7, QStringLiteral("Setor"), cbbSetor);
-    CampoRotulado(filtros, 2, 0, QStringLiteral("Cód. Cliente"), edtCdCliente);
-    filtros->addWidget(btnPesquisarCliente, 3, 1);
-    CampoRotulado(filtros, 2, 2, QStringLiteral("Cliente"), edtCliente, 4);
-    CampoRotulado(filtros, 2, 6, QStringLiteral("Saída"), edtSaida);
-    filtros->addWidget(ChkSintetico, 3, 7);
-    filtros->setColumnStretch(8, 1);
+    // The ranges and the lists on the first row; the customer, the order and the report option
+    // on the second.
+    auto *listas = new QGridLayout;
+    listas->setHorizontalSpacing(8);
+    listas->setVerticalSpacing(2);
+    CampoRotulado(listas, 0, 0, QStringLiteral("Tipo"), cbbTipo);
+    CampoRotulado(listas, 0, 1, QStringLiteral("Status"), cbbStatus);
+    CampoRotulado(listas, 0, 2, QStringLiteral("Setor"), cbbSetor);
+    auto *primeira = new QHBoxLayout;
+    primeira->addWidget(periodo);
+    primeira->addWidget(rotas);
+    primeira->addLayout(listas);
+    primeira->addStretch(1);
+    auto *segunda = new QGridLayout;
+    segunda->setHorizontalSpacing(8);
+    segunda->setVerticalSpacing(2);
+    CampoRotulado(segunda, 0, 0, QStringLiteral("Cód. Cliente"), edtCdCliente);
+    segunda->addWidget(btnPesquisarCliente, 1, 1);
+    CampoRotulado(segunda, 0, 2, QStringLiteral("Cliente"), edtCliente);
+    CampoRotulado(segunda, 0, 3, QStringLiteral("Saída"), edtSaida);
+    segunda->addWidget(ChkSintetico, 1, 4);
+    segunda->setColumnStretch(5, 1);
 
     grdAnalise = new TGradeLista(this);
     grdAnalise->setObjectName(QStringLiteral("grdAnalise"));
@@ -153,7 +163,8 @@ TFrmRelAnalisePorCliente::TFrmRelAnalisePorCliente(const TContextoJanela &contex
     cdsAnalise = grdAnalise->Proxy();
 
     auto *geral = new QVBoxLayout(this);
-    geral->addLayout(filtros);
+    geral->addLayout(primeira);
+    geral->addLayout(segunda);
     geral->addWidget(grdAnalise, 1);
     resize(1000, 560);
     OcuparAreaDeTrabalho();
@@ -209,8 +220,14 @@ void TFrmRelAnalisePorCliente::fecharResultado()
 {
     vgResultado = RowSet();
     grdAnalise->Carregar(LinhasDaGrade(RowSet(), Colunas));
-    dbgAnalise->setColumnWidth(0, 65);
+    larguraPrimeiraColuna();
     DefinirAtalhos({aPesquisar});
+}
+
+void TFrmRelAnalisePorCliente::larguraPrimeiraColuna()
+{
+    // 65 pixels, or its title's width when that is more: nothing of the grid is cut.
+    dbgAnalise->setColumnWidth(0, qMax(65, dbgAnalise->columnWidth(0)));
 }
 
 void TFrmRelAnalisePorCliente::edtCdClienteExit()
@@ -262,7 +279,7 @@ void TFrmRelAnalisePorCliente::Pesquisar()
         GerarErro(QStringLiteral("Não encontramos dados da pesquisa!!!"));
     vgResultado = linhas;
     grdAnalise->Carregar(LinhasDaGrade(std::move(linhas), Colunas));
-    dbgAnalise->setColumnWidth(0, 65);
+    larguraPrimeiraColuna();
     DefinirAtalhos({aPesquisar, aExportar, aImprimir});
 }
 

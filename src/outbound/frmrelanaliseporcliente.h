@@ -57,6 +57,7 @@ protected:
 private:
     // Empties the grid; only the search stays on the toolbar.
     void fecharResultado();
+    void larguraPrimeiraColuna();
     void edtCdClienteExit();
     void btnPesquisarClienteClick();
     void pesquisarRota(QLineEdit *campo);

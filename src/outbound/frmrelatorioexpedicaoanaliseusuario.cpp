@@ -74,8 +74,10 @@ TFrmRelatorioExpedicaoAnaliseUsuario::TFrmRelatorioExpedicaoAnaliseUsuario(const
     DigitarEmMaiusculas(Edtusuario);
     edtDataInicial = campo(QStringLiteral("edtDataInicial"), 100);
     edtDataFinal = campo(QStringLiteral("edtDataFinal"), 100);
-    for (QLineEdit *data : {edtDataInicial, edtDataFinal})
+    for (QLineEdit *data : {edtDataInicial, edtDataFinal}) {
         data->setInputMask(QStringLiteral("99/99/9999;_"));
+        data->setMinimumWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    }
     btnDataInicial = new TBotaoCalendario(edtDataInicial, this);
     btnDataFinal = new TBotaoCalendario(edtDataFinal, this);
     ChkSintetico = new QCheckBox(QStringLiteral("Gerar Relatório Analítico"), this);
@@ -91,15 +93,19 @@ TFrmRelatorioExpedicaoAnaliseUsuario::TFrmRelatorioExpedicaoAnaliseUsuario(const
     CampoRotulado(datas, 0, 3, QStringLiteral("Data Final"), edtDataFinal);
     datas->addWidget(btnDataFinal, 1, 4);
 
-    auto *filtros = new QGridLayout;
-    filtros->setHorizontalSpacing(8);
-    filtros->setVerticalSpacing(2);
-    CampoRotulado(filtros, 0, 0, QStringLiteral("Cód.Usuário"), EdtCdUsuario);
-    filtros->addWidget(btnPesquisarUsuario, 1, 1);
-    CampoRotulado(filtros, 0, 2, QStringLiteral("Nome Usuário"), Edtusuario);
-    filtros->addWidget(periodo, 0, 3, 2, 1);
-    filtros->addWidget(ChkSintetico, 1, 4);
-    filtros->setColumnStretch(5, 1);
+    // The user's fields and the option at the foot of the period's group, side by side.
+    auto *usuario = new QGridLayout;
+    usuario->setHorizontalSpacing(8);
+    usuario->setVerticalSpacing(2);
+    CampoRotulado(usuario, 0, 0, QStringLiteral("Cód.Usuário"), EdtCdUsuario);
+    usuario->addWidget(btnPesquisarUsuario, 1, 1);
+    CampoRotulado(usuario, 0, 2, QStringLiteral("Nome Usuário"), Edtusuario);
+    auto *filtros = new QHBoxLayout;
+    filtros->addLayout(usuario);
+    filtros->setAlignment(usuario, Qt::AlignBottom);
+    filtros->addWidget(periodo);
+    filtros->addWidget(ChkSintetico, 0, Qt::AlignBottom);
+    filtros->addStretch(1);
 
     GrdVolume = new TGradeLista(this);
     GrdVolume->setObjectName(QStringLiteral("GrdVolume"));
@@ -143,7 +149,7 @@ void TFrmRelatorioExpedicaoAnaliseUsuario::fecharResultado()
 {
     vgResultado = RowSet();
     GrdVolume->Carregar(LinhasDaGrade(RowSet(), Colunas));
-    dbgVolume->setColumnWidth(0, 60);
+    dbgVolume->setColumnWidth(0, qMax(60, dbgVolume->columnWidth(0)));
     LblTotReg->setText(TotalRegistros);
     DefinirAtalhos({aPesquisar});
 }
@@ -192,7 +198,7 @@ void TFrmRelatorioExpedicaoAnaliseUsuario::Pesquisar()
     LblTotReg->setText(TotalRegistros + QLatin1Char(' ') + QString::number(linhas.QuantidadeLinhas()));
     vgResultado = linhas;
     GrdVolume->Carregar(LinhasDaGrade(std::move(linhas), Colunas));
-    dbgVolume->setColumnWidth(0, 60);
+    dbgVolume->setColumnWidth(0, qMax(60, dbgVolume->columnWidth(0)));
     DefinirAtalhos({aPesquisar, aExportar, aImprimir});
 }
 

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(TitulosVisiveis(vlJanela->dbgAnalise),
                  (QStringList{"Cód.Cliente", "Cliente", "Cód.Saída", "Dt.Saída", "Tipo Saída", "Status", "Carga", "Rota", "Volume",
                               "Nr.Volume", "Vol.Status"}));
-        QCOMPARE(vlJanela->dbgAnalise->columnWidth(0), 65);
+        QVERIFY(vlJanela->dbgAnalise->columnWidth(0) >= 65);
         // By customer name, then order date.
         for (int i = 1; i < linhas.rowCount(); ++i)
             QVERIFY(linhas.Valor(i - 1, QStringLiteral("NmCliente")).toString() <= linhas.Valor(i, QStringLiteral("NmCliente")).toString());

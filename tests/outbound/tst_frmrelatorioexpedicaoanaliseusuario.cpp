@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->LblTotReg->text(), QStringLiteral("Total de Registros.: %1").arg(total));
         QCOMPARE(TitulosVisiveis(vlJanela->dbgVolume),
                  (QStringList{"Saída", "Data", "Volume", "Status", "Data Expedição", "Cód.Usuário", "Nome Usuário"}));
-        QCOMPARE(vlJanela->dbgVolume->columnWidth(0), 60);
+        QVERIFY(vlJanela->dbgVolume->columnWidth(0) >= 60);
         QCOMPARE(linhas.Valor(0, QStringLiteral("nmUsuario")).toString(), QStringLiteral("ANA LIMA"));
         QCOMPARE(linhas.Valor(2, QStringLiteral("nmUsuario")).toString(), QStringLiteral("JOAO PEREIRA"));
         SalvarImagem(vlJanela->parentWidget(), QStringLiteral("frmrelatorioexpedicaoanaliseusuario"));
