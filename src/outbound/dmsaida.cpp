@@ -440,8 +440,10 @@ TConsulta TdmSaida::QryRelAnalisePorCliente()
 {
     const Dialeto &d = dialeto();
     auto comoTexto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
-    // The orders first, through the order date index, then their volumes by order code. The
-    // date range is half open: the end bound is the start of the day after the last day, so
+    // The orders first, through the order date index, as a list; then their volumes by order
+    // code, each with its order, customer and names by key. Joined in one go instead, SQLite
+    // starts from the customers or builds an index of every order of the history for each search.
+    // The date range is half open: the end bound is the start of the day after the last day, so
     // every order of that day counts, whatever its time. A sector selects the orders with a
     // line of a product of it (an order without lines is in none). The customer code breaks the
     // ties of equal (or hidden) names, so a customer's volumes always come together.
@@ -461,15 +463,15 @@ TConsulta TdmSaida::QryRelAnalisePorCliente()
                        " st.nmSaidaStatus AS NmSaidaStatus, s.cdCarga AS CdCarga, c.cdRota AS CdRota, r.nmRota AS NmRota,"
                        " v.cdVolume AS CdVolume, v.nrVolume AS NrVolume, ct.nmCaixaTipo AS NmCaixaTipo,"
                        " vs.nmVolumeStatus AS NmVolumeStatus"
-                       " FROM sel"
-                       " JOIN tbSaida s ON s.cdSaida = sel.cdSaida"
+                       " FROM tbSaidaVolume v"
+                       " JOIN tbSaida s ON s.cdSaida = v.cdSaida"
                        " JOIN tbCliente c ON c.cdCliente = s.cdCliente"
                        " JOIN tbRota r ON r.cdRota = c.cdRota"
                        " JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
                        " JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus"
-                       " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
                        " JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus"
                        " JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
+                       " WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
                        " ORDER BY NmCliente, c.cdCliente, s.dtSaida, s.cdSaida, v.nrVolume")
             .arg(comoTexto("s.cdSaidaTipo"), comoTexto("s.cdSaidaStatus"), comoTexto("s.cdCliente"),
                  comoTexto("vw.cdEnderecoSetor")));
