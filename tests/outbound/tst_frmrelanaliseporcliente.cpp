@@ -265,6 +265,23 @@ private Q_SLOTS:
         QVERIFY(!previaAberta(*vlPrincipal));
     }
 
+    // A result the report cannot lay out (rows without the report's columns) is refused with the
+    // window's own message, and no report opens.
+    void falhaAoGerar()
+    {
+        abrir();
+        pesquisar(QStringLiteral("10122026"), QStringLiteral("10122026"));
+        QTRY_VERIFY(vlJanela->cdsAnalise->rowCount() > 0);
+        RowSet incompleto;
+        incompleto.AdicionarColuna({QStringLiteral("CdVolume"), QMetaType(QMetaType::LongLong)});
+        incompleto.AdicionarLinha({5000001});
+        vlJanela->vgResultado = incompleto;
+        clicar(aImprimir);
+        QTRY_COMPARE(mensagens(QStringLiteral("Erro")),
+                     QStringList{QStringLiteral("[TFrmRelAnalisePorCliente] Problema ao Gerar o Relatório!")});
+        QVERIFY(!previaAberta(*vlPrincipal));
+    }
+
     // "Exportar" writes the rows of the grid.
     void exportar()
     {

@@ -213,6 +213,23 @@ private Q_SLOTS:
         QVERIFY(!previaAberta(*vlPrincipal));
     }
 
+    // A result the report cannot lay out (rows without the report's columns) is refused with the
+    // window's own message, and no report opens.
+    void falhaAoGerar()
+    {
+        abrir();
+        pesquisar(QStringLiteral("11122026"), QStringLiteral("11122026"));
+        QTRY_VERIFY(vlJanela->cdsVolume->rowCount() > 0);
+        RowSet incompleto;
+        incompleto.AdicionarColuna({QStringLiteral("CdUsuario"), QMetaType(QMetaType::Int)});
+        incompleto.AdicionarLinha({3});
+        vlJanela->vgResultado = incompleto;
+        clicar(aImprimir);
+        QTRY_COMPARE(mensagens(QStringLiteral("Erro")),
+                     QStringList{QStringLiteral("[TFrmRelatorioExpedicaoAnaliseUsuario] Problema ao Gerar o Relatório!")});
+        QVERIFY(!previaAberta(*vlPrincipal));
+    }
+
     void exportar()
     {
         abrir();
