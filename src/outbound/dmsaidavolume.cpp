@@ -183,8 +183,11 @@ TConsulta TdmSaidaVolume::PegarStatus()
 TConsulta TdmSaidaVolume::QryRelatorioAnaliseUsuario()
 {
     // The history rows through their status and time index; a volume is registered once per
-    // user (a repeated registration moved the row's time), so each is one line. The counts are
-    // taken over the rows listed, after the joins.
+    // user (a repeated registration moved the row's time), so each is one line. Each row looks
+    // up its volume's order, order date and status by the volume's key: given a join,
+    // PostgreSQL prices those few thousand lookups above reading every volume of the history. The
+    // history's volumes exist (its foreign key), so no row is lost; a row of an unknown user is
+    // left out. The counts are taken over the rows listed.
     TConsulta consulta(
         QStringLiteral("QryRelatorioAnaliseUsuario"),
         QStringLiteral("WITH reg AS ("
@@ -192,13 +195,15 @@ TConsulta TdmSaidaVolume::QryRelatorioAnaliseUsuario()
                        " WHERE h.cdVolumeStatus = 7 AND h.DataHora >= :pDataInicial AND h.DataHora < :pDataFinal"
                        " AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario)),"
                        " lin AS ("
-                       " SELECT s.cdSaida AS CdSaida, s.dtSaida AS Dtsaida, v.cdVolume AS CdVolume, vs.nmVolumeStatus,"
-                       " reg.DataHora, u.cdUsuario AS CdUsuario, u.nmUsuario"
-                       " FROM reg"
-                       " JOIN tbSaidaVolume v ON v.cdVolume = reg.cdVolume"
-                       " JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                       " SELECT (SELECT v.cdSaida FROM tbSaidaVolume v WHERE v.cdVolume = reg.cdVolume) AS CdSaida,"
+                       " (SELECT s.dtSaida FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                       " WHERE v.cdVolume = reg.cdVolume) AS Dtsaida,"
+                       " reg.cdVolume AS CdVolume,"
+                       " (SELECT vs.nmVolumeStatus FROM tbSaidaVolume v"
                        " JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus"
-                       " JOIN tbUsuario u ON u.cdUsuario = reg.cdUsuario)"
+                       " WHERE v.cdVolume = reg.cdVolume) AS nmVolumeStatus,"
+                       " reg.DataHora, u.cdUsuario AS CdUsuario, u.nmUsuario"
+                       " FROM reg JOIN tbUsuario u ON u.cdUsuario = reg.cdUsuario)"
                        " SELECT CdSaida, Dtsaida, CdVolume, nmVolumeStatus, DataHora, CdUsuario, nmUsuario,"
                        " COUNT(*) OVER (PARTITION BY CdUsuario) AS QtVol, COUNT(*) OVER () AS TotVol"
                        " FROM lin ORDER BY nmUsuario, CdUsuario, DataHora, CdVolume"));
