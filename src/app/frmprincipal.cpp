@@ -10,7 +10,9 @@
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "loads/frmrelatorioacompanhamentocarregamento.h"
+#include "outbound/frmrelanaliseporcliente.h"
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
+#include "outbound/frmrelatorioexpedicaoanaliseusuario.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidastatus.h"
 #include "outbound/frmrelatoriosaidavolume.h"
@@ -67,7 +69,10 @@ void TfrmPrincipal::montarMenu()
     });
 
     QMenu *relatorios = menuBar()->addMenu(QStringLiteral("&Relatórios"));
-    AdicionarEntrada(relatorios, QStringLiteral("Análise por Usuário"), futura);
+    // The analyses only read: no access check.
+    AdicionarEntrada(relatorios, QStringLiteral("Análise por Usuário"), [this] {
+        AbrirJanela<TFrmRelatorioExpedicaoAnaliseUsuario>(TFrmRelatorioExpedicaoAnaliseUsuario::ChaveJanela(), false);
+    });
     QMenu *caixas = relatorios->addMenu(QStringLiteral("&Caixas"));
     AdicionarEntrada(caixas, QStringLiteral("&Etiqueta de Identificação"), [this] {
         AbrirJanela<TfrmRelatorioEtiquetaCaixa>(QStringLiteral("TfrmRelatorioEtiquetaCaixa"), true);
@@ -87,7 +92,9 @@ void TfrmPrincipal::montarMenu()
         AbrirJanela<TfrmRelatorioAcompanhamentoConferenciaSaida>(TfrmRelatorioAcompanhamentoConferenciaSaida::ChaveJanela(),
                                                                  false);
     });
-    AdicionarEntrada(saidas, QStringLiteral("Análise por Cliente"), futura);
+    AdicionarEntrada(saidas, QStringLiteral("Análise por Cliente"), [this] {
+        AbrirJanela<TFrmRelAnalisePorCliente>(TFrmRelAnalisePorCliente::ChaveJanela(), false);
+    });
     // Without an access check: cancelling and deleting check their own permissions.
     AdicionarEntrada(saidas, QStringLiteral("&Saída"), [this] {
         AbrirJanela<TfrmRelatorioSaida>(TfrmRelatorioSaida::ChaveJanela(), false);

@@ -436,6 +436,51 @@ TConsulta TdmSaida::qryAcompanharConferenciaSaida()
             .arg(percentual(QStringLiteral("vc"))));
 }
 
+TConsulta TdmSaida::QryRelAnalisePorCliente()
+{
+    const Dialeto &d = dialeto();
+    auto comoTexto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
+    // The orders first, through the order date index, then their volumes by order code; the
+    // customer, route and names are looked up by key (LEFT JOINs, which keep every planner from
+    // starting from those small tables: SQLite would then build an index of the whole order
+    // history on each search). The orders' customers and their routes are checked in the
+    // selection, so no row loses them. The date range is half open: the end bound is the start
+    // of the day after the last day, so every order of that day counts, whatever its time. A
+    // sector selects the orders with a line of a product of it (an order without lines is in
+    // none). The customer code breaks the ties of equal (or hidden) names, so a customer's
+    // volumes always come together.
+    TConsulta consulta(
+        QStringLiteral("QryRelAnalisePorCliente"),
+        QStringLiteral("WITH sel AS ("
+                       " SELECT s.cdSaida, s.dtSaida, s.cdSaidaTipo, s.cdSaidaStatus, s.cdCliente, s.cdCarga FROM tbSaida s"
+                       " WHERE s.dtSaida >= :pDataInicial AND s.dtSaida < :pDataFinal"
+                       " AND s.cdCliente IN (SELECT c.cdCliente FROM tbCliente c JOIN tbRota r ON r.cdRota = c.cdRota"
+                       " WHERE c.cdRota BETWEEN :pCdRotaInicial AND :pCdRotaFinal)"
+                       " AND %1 LIKE :pCdSaidaTipo AND %2 LIKE :pCdSaidaStatus AND %3 LIKE :pCdCliente"
+                       " AND EXISTS (SELECT 1 FROM tbSaidaProduto sp JOIN vwProduto vw ON vw.cdProduto = sp.cdProduto"
+                       " WHERE sp.cdSaida = s.cdSaida AND COALESCE(%4, '') LIKE :pCdEnderecoSetor))"
+                       " SELECT c.cdCliente AS CdCliente,"
+                       " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE c.nmCliente END AS NmCliente,"
+                       " s.cdSaida AS CdSaida, s.dtSaida AS DtSaida, t.nmSaidaTipo AS NmSaidaTipo,"
+                       " st.nmSaidaStatus AS NmSaidaStatus, s.cdCarga AS CdCarga, c.cdRota AS CdRota, r.nmRota AS NmRota,"
+                       " v.cdVolume AS CdVolume, v.nrVolume AS NrVolume, ct.nmCaixaTipo AS NmCaixaTipo,"
+                       " vs.nmVolumeStatus AS NmVolumeStatus"
+                       " FROM sel s"
+                       " JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
+                       " LEFT JOIN tbCliente c ON c.cdCliente = s.cdCliente"
+                       " LEFT JOIN tbRota r ON r.cdRota = c.cdRota"
+                       " LEFT JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
+                       " LEFT JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus"
+                       " LEFT JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus"
+                       " LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo"
+                       " ORDER BY NmCliente, c.cdCliente, s.dtSaida, s.cdSaida, v.nrVolume")
+            .arg(comoTexto("s.cdSaidaTipo"), comoTexto("s.cdSaidaStatus"), comoTexto("s.cdCliente"),
+                 comoTexto("vw.cdEnderecoSetor")));
+    // A day of one customer or every order of a month: planned for the values of each search.
+    consulta.PlanoACadaExecucao();
+    return consulta;
+}
+
 TConsulta TdmSaida::qryListarTipos()
 {
     return TConsulta(QStringLiteral("qryListarTipos"),

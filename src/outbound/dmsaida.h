@@ -51,6 +51,14 @@ public:
     // nmCaixaTipo, nmVolumeStatus, nmEnderecoSetor (the last by name among its products),
     // qtUnidades, qtUnidadesConferidas, prcConferencia and Pendente (1 pending, 0 checked).
     static TConsulta qryAcompanharConferenciaSaida();
+    // The analysis by customer: one row per volume of the orders dated from :pDataInicial
+    // (inclusive) to :pDataFinal (exclusive: the day after the last one asked for), of the
+    // customers whose route is between :pCdRotaInicial and :pCdRotaFinal, whose type, status and
+    // customer codes are LIKE their arguments and that have a line of a product whose sector is
+    // LIKE :pCdEnderecoSetor. CdCliente, NmCliente (hidden as the parameter says), CdSaida,
+    // DtSaida, NmSaidaTipo, NmSaidaStatus, CdCarga, CdRota, NmRota, CdVolume, NrVolume,
+    // NmCaixaTipo, NmVolumeStatus; by customer name, order date, order and volume number.
+    static TConsulta QryRelAnalisePorCliente();
     static TConsulta qryListarTipos();
     static TConsulta qryListarStatus();
 };

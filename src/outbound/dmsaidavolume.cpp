@@ -223,3 +223,35 @@ TConsulta TdmSaidaVolume::qryRelatorioStatus(bool porSaida, bool porData, bool p
     consulta.PlanoACadaExecucao();
     return consulta;
 }
+
+TConsulta TdmSaidaVolume::QryRelatorioAnaliseUsuario()
+{
+    // The history rows through their status and time index; a volume is registered once per
+    // user (a repeated registration moved the row's time), so each is one line. Each row looks
+    // up its volume's order, order date and status by the volume's key: given a join,
+    // PostgreSQL prices those few thousand lookups above reading every volume of the history. The
+    // history's volumes exist (its foreign key), so no row is lost; a row of an unknown user is
+    // left out. The counts are taken over the rows listed.
+    TConsulta consulta(
+        QStringLiteral("QryRelatorioAnaliseUsuario"),
+        QStringLiteral("WITH reg AS ("
+                       " SELECT h.cdVolume, h.cdUsuario, h.DataHora FROM tbSaidaVolumeHistorico h"
+                       " WHERE h.cdVolumeStatus = 7 AND h.DataHora >= :pDataInicial AND h.DataHora < :pDataFinal"
+                       " AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario)),"
+                       " lin AS ("
+                       " SELECT (SELECT v.cdSaida FROM tbSaidaVolume v WHERE v.cdVolume = reg.cdVolume) AS CdSaida,"
+                       " (SELECT s.dtSaida FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida"
+                       " WHERE v.cdVolume = reg.cdVolume) AS Dtsaida,"
+                       " reg.cdVolume AS CdVolume,"
+                       " (SELECT vs.nmVolumeStatus FROM tbSaidaVolume v"
+                       " JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus"
+                       " WHERE v.cdVolume = reg.cdVolume) AS nmVolumeStatus,"
+                       " reg.DataHora, u.cdUsuario AS CdUsuario, u.nmUsuario"
+                       " FROM reg JOIN tbUsuario u ON u.cdUsuario = reg.cdUsuario)"
+                       " SELECT CdSaida, Dtsaida, CdVolume, nmVolumeStatus, DataHora, CdUsuario, nmUsuario,"
+                       " COUNT(*) OVER (PARTITION BY CdUsuario) AS QtVol, COUNT(*) OVER () AS TotVol"
+                       " FROM lin ORDER BY nmUsuario, CdUsuario, DataHora, CdVolume"));
+    // One user's day or every user's month: planned for the values of each search.
+    consulta.PlanoACadaExecucao();
+    return consulta;
+}

@@ -45,4 +45,11 @@ public:
     // day :pDtSaidaInicial to :pDtSaidaFinal, porRota :pCdRota, porSetor :pCdEnderecoSetor,
     // porTipoCaixa :pCdCaixaTipo).
     static TConsulta qryRelatorioStatus(bool porSaida, bool porData, bool porRota, bool porSetor, bool porTipoCaixa);
+
+    // The analysis by user: each registration in expedition (a history row of status 7) of the
+    // user :pCdUsuario (0: every user) from :pDataInicial (inclusive) to :pDataFinal (exclusive:
+    // the day after the last one asked for). CdSaida, Dtsaida, CdVolume, nmVolumeStatus (the
+    // volume's status now), DataHora (of the registration), CdUsuario, nmUsuario, QtVol (the
+    // user's rows) and TotVol (all rows); by user name and time.
+    static TConsulta QryRelatorioAnaliseUsuario();
 };

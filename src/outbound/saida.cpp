@@ -55,6 +55,17 @@ TConsulta comDataESetor(TConsulta (*qry)(bool, bool), const QString &texto, cons
     return consulta;
 }
 
+// A route bound of the analysis by customer: blank is `vazia`, a text that is not a number is 0.
+int rotaDaAnalise(const QString &texto, int vazia)
+{
+    const QString limpo = texto.trimmed();
+    if (limpo.isEmpty())
+        return vazia;
+    bool numero = false;
+    const int rota = limpo.toInt(&numero);
+    return numero ? rota : 0;
+}
+
 } // namespace
 
 TSaida::TSaida() = default;
@@ -167,6 +178,28 @@ RowSet TSaida::AcompanharConferenciaCliente(const QString &pData, const QString 
 RowSet TSaida::AcompanharConferenciaSaida(qint64 pCodigo)
 {
     return dmPrincipal->Abrir(comSaida(TdmSaida::qryAcompanharConferenciaSaida(), pCodigo));
+}
+
+RowSet TSaida::RelAnalisePorCliente(FiltroAnalise pFiltro)
+{
+    // Read before the search: a blank date names its field instead of failing in the database.
+    const QDate inicio = ConverterData(pFiltro.dataInicial.trimmed(), QStringLiteral("Data Inicial"));
+    const QDate fim = ConverterData(pFiltro.dataFinal.trimmed(), QStringLiteral("Data Final"));
+    for (QString *texto : {&pFiltro.tipo, &pFiltro.status, &pFiltro.setor, &pFiltro.cliente}) {
+        *texto = texto->trimmed();
+        CuringaSeVazio(*texto);
+    }
+    TConsulta consulta = TdmSaida::QryRelAnalisePorCliente();
+    consulta.Param(QStringLiteral("pDataInicial"), inicio.startOfDay())
+        .Param(QStringLiteral("pDataFinal"), fim.addDays(1).startOfDay())
+        .Param(QStringLiteral("pCdRotaInicial"), rotaDaAnalise(pFiltro.rotaInicial, 0))
+        .Param(QStringLiteral("pCdRotaFinal"), rotaDaAnalise(pFiltro.rotaFinal, 999999))
+        .Param(QStringLiteral("pCdSaidaTipo"), pFiltro.tipo)
+        .Param(QStringLiteral("pCdSaidaStatus"), pFiltro.status)
+        .Param(QStringLiteral("pCdEnderecoSetor"), pFiltro.setor)
+        .Param(QStringLiteral("pCdCliente"), pFiltro.cliente)
+        .Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
+    return dmPrincipal->Abrir(consulta);
 }
 
 RowSet TSaida::ListarItens()

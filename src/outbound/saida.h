@@ -28,6 +28,18 @@ public:
         bool incluirCanceladas = false;
     };
 
+    // The filters of the analysis by customer, as the window hands them over.
+    struct FiltroAnalise
+    {
+        // "dd/mm/yy" or "dd/mm/yyyy"; both are required.
+        QString dataInicial, dataFinal;
+        // Route codes: blank is the lowest (0) or the highest (999999) route; a text that is not
+        // a number is route 0.
+        QString rotaInicial, rotaFinal;
+        // Codes, or blank for every one.
+        QString tipo, status, setor, cliente;
+    };
+
     TSaida();
     ~TSaida();
 
@@ -63,6 +75,12 @@ public:
     static RowSet AcompanharConferenciaRota(const QString &pData, const QString &pSetor, int pCodigoRota);
     static RowSet AcompanharConferenciaCliente(const QString &pData, const QString &pSetor, int pCodigoCliente);
     static RowSet AcompanharConferenciaSaida(qint64 pCodigo);
+
+    // The analysis by customer: every volume of the orders the filter selects (see
+    // TdmSaida::QryRelAnalisePorCliente for the columns). Every order of the last day counts,
+    // whatever its time. A blank or unreadable date: "Data Inicial inválida!" or "Data Final
+    // inválida!".
+    static RowSet RelAnalisePorCliente(FiltroAnalise pFiltro);
 
     // The order status that its volumes give, written and read back, with the order row locked
     // (inside the caller's transaction, or a unit of its own).

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <algorithm>
 
+#include <algorithm>
+
 int TSaidaVolume::EsperaNovaTentativaMs = 1000;
 
 namespace {
@@ -497,4 +499,21 @@ RowSet TSaidaVolume::ListarLacres()
 RowSet TSaidaVolume::ListarHistorico()
 {
     return THistorico::Pesquisar(FuncaoHistorico, Codigo);
+}
+
+RowSet TSaidaVolume::RelatorioAnaliseUsuario(int pCdUsuario, const QString &pDataInicial, const QString &pDataFinal)
+{
+    // An open side is a day before or after any registration: the index of the history's
+    // statuses and times serves every search alike.
+    auto data = [](const QString &texto, const QString &nome, const QDate &aberta) {
+        const bool semDigitos = std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
+        return semDigitos ? aberta : ConverterData(texto, nome);
+    };
+    const QDate inicio = data(pDataInicial, QStringLiteral("Data Inicial"), QDate(1900, 1, 1));
+    const QDate fim = data(pDataFinal, QStringLiteral("Data Final"), QDate(2999, 12, 31));
+    TConsulta consulta = TdmSaidaVolume::QryRelatorioAnaliseUsuario();
+    consulta.Param(QStringLiteral("pCdUsuario"), pCdUsuario)
+        .Param(QStringLiteral("pDataInicial"), inicio.startOfDay())
+        .Param(QStringLiteral("pDataFinal"), fim.addDays(1).startOfDay());
+    return dmPrincipal->Abrir(consulta);
 }

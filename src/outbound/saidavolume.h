@@ -65,6 +65,12 @@ public:
     // any; pTipoCaixa: a box type code (0 is the closed carton), "-1" or blank for any.
     static RowSet RelatorioStatus(const QString &pData, const QString &pSaida, const QString &pTipoCaixa,
                                   const QString &pSetor, const QString &pRota);
+
+    // The analysis by user: each registration in expedition of the user (0: every user) in the
+    // period (see TdmSaidaVolume::QryRelatorioAnaliseUsuario for the columns). The dates are
+    // "dd/mm/yyyy" (or "dd/mm/yy"), compared by day; one without digits leaves that side open. An
+    // unreadable date: "Data Inicial inválida!" or "Data Final inválida!".
+    static RowSet RelatorioAnaliseUsuario(int pCdUsuario, const QString &pDataInicial, const QString &pDataFinal);
     // Clears the checking rows on the second connection; errors are ignored.
     static void LimparConferenciaSecundaria(qint64 pCodigoVolume);
 

@@ -48,6 +48,27 @@ QString TFrmRelBase::PastaRelatorio() const
     return QDir(vgPath).filePath(QStringLiteral("Relatorio"));
 }
 
+TCampoRelatorio TFrmRelBase::Rotulo(const char *texto, double largura)
+{
+    TCampoRelatorio c;
+    c.texto = QString::fromUtf8(texto);
+    c.largura = largura;
+    c.estilo.negrito = true;
+    return c;
+}
+
+TCampoRelatorio TFrmRelBase::Valor(const char *coluna, double largura, const char *titulo, Qt::Alignment alinhamento,
+                                   const char *formato)
+{
+    TCampoRelatorio c;
+    c.coluna = QString::fromLatin1(coluna);
+    c.titulo = QString::fromUtf8(titulo);
+    c.largura = largura;
+    c.alinhamento = alinhamento;
+    c.formato = QString::fromLatin1(formato);
+    return c;
+}
+
 TDadosRelatorio TFrmRelBase::DadosRelatorio() const
 {
     return TDadosRelatorio{{QString::fromLatin1(TSecaoRelatorio::DadosPrincipais), CdsRelBase}};

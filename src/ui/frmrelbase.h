@@ -63,6 +63,12 @@ protected:
     // DadosRelatorio, through the report runner. Errors reach the caller.
     void Mostrar(const TDescricaoRelatorio &descricao);
 
+    // The fields templates are made of: a caption in bold, and a column's value with its title
+    // in the column header (none for the fields of a group's header) and its display format.
+    static TCampoRelatorio Rotulo(const char *texto, double largura);
+    static TCampoRelatorio Valor(const char *coluna, double largura, const char *titulo = "",
+                                 Qt::Alignment alinhamento = Qt::AlignLeft, const char *formato = "");
+
 private:
     QPointer<TfrmVisualizarRelatorio> vlVisualizacao;
 };

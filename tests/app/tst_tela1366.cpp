@@ -12,7 +12,9 @@
 #include "loads/frmrelatorioacompanhamentocarregamento.h"
 #include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
+#include "outbound/frmrelanaliseporcliente.h"
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
+#include "outbound/frmrelatorioexpedicaoanaliseusuario.h"
 #include "outbound/frmrelatoriosaida.h"
 #include "outbound/frmrelatoriosaidastatus.h"
 #include "outbound/frmrelatoriosaidavolume.h"
@@ -294,6 +296,32 @@ private Q_SLOTS:
         pesquisarSemData(janela->edtDataSaida);
         QTRY_VERIFY(janela->cdsSaidas->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-status-volumes"));
+    }
+
+    // The analysis by customer of the demo's days, every route, type, status and sector.
+    void analisePorCliente()
+    {
+        auto *janela = abrir<TFrmRelAnalisePorCliente>({"&Relatórios", "&Saídas", "Análise por Cliente"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        Digitar(janela->edtDataInicial, QStringLiteral("08122026"), Qt::Key_unknown);
+        Digitar(janela->edtDataFinal, QStringLiteral("13122026"), Qt::Key_unknown);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->cdsAnalise->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-analise-cliente"));
+    }
+
+    // The analysis by user of the demo's days, every user.
+    void analisePorUsuario()
+    {
+        auto *janela = abrir<TFrmRelatorioExpedicaoAnaliseUsuario>({"&Relatórios", "Análise por Usuário"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        Digitar(janela->edtDataInicial, QStringLiteral("08122026"), Qt::Key_unknown);
+        Digitar(janela->edtDataFinal, QStringLiteral("13122026"), Qt::Key_unknown);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->cdsVolume->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-analise-usuario"));
     }
 
     // A small window: as wide as its title needs.
