@@ -6,7 +6,9 @@
 // Each search as its window calls it, on the newest day of the data (a window opens on today):
 // the order status list for the day and for the seven days up to it; the volume status report
 // for the day, for the day and a route of it, for the day in the closed cartons, and for one
-// order of any day. PASS when the large median is under 1 s and at
+// order of any day; the analysis by customer (every route, type, status, sector and customer)
+// and the analysis by user (every user, and the one with most registrations that day), each for
+// the day and for the seven days up to it. PASS when the large median is under 1 s and at
 // most 1.5 times the small one. The databases stay in DIR and are reused.
 
 #include "bancosbench.h"
@@ -48,6 +50,28 @@ QList<MedidaNomeada> medirBanco(int amostras)
                 [&] { return TSaidaVolume::RelatorioStatus(dia, QString(), QStringLiteral("0"), QString(), QString()); });
     cronometrar(medidas, QStringLiteral("status dos volumes: uma saída, todas as datas"), amostras,
                 [&] { return TSaidaVolume::RelatorioStatus(QString(), saida, QString(), QString(), QString()); });
+
+    // The user with most registrations in expedition on the newest day.
+    const RowSet usuarios = dmPrincipal->GetDataSet(
+        QStringLiteral("SELECT cdUsuario, COUNT(*) AS n FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = 7 "
+                       "AND DataHora >= :pInicio AND DataHora < :pFim GROUP BY cdUsuario ORDER BY n DESC, cdUsuario"),
+        {dmPrincipal->dialeto().ParaParametro(ultimo.startOfDay()),
+         dmPrincipal->dialeto().ParaParametro(ultimo.addDays(1).startOfDay())});
+    const int usuario = usuarios.Vazio() ? 3 : int(usuarios.Inteiro(0, QStringLiteral("cdUsuario")));
+    // As the windows pass them: "dd/mm/yy" to the analysis by customer, "dd/mm/yyyy" by user.
+    for (const auto &[periodo, inicio] :
+         {std::pair{QStringLiteral("dia"), ultimo}, std::pair{QStringLiteral("sete dias"), ultimo.addDays(-6)}}) {
+        TSaida::FiltroAnalise filtro;
+        filtro.dataInicial = inicio.toString(QStringLiteral("dd/MM/yy"));
+        filtro.dataFinal = ultimo.toString(QStringLiteral("dd/MM/yy"));
+        cronometrar(medidas, QStringLiteral("análise por cliente: %1").arg(periodo), amostras,
+                    [&] { return TSaida::RelAnalisePorCliente(filtro); });
+        const QString de = inicio.toString(QStringLiteral("dd/MM/yyyy")), ate = ultimo.toString(QStringLiteral("dd/MM/yyyy"));
+        cronometrar(medidas, QStringLiteral("análise por usuário, todos: %1").arg(periodo), amostras,
+                    [&] { return TSaidaVolume::RelatorioAnaliseUsuario(0, de, ate); });
+        cronometrar(medidas, QStringLiteral("análise por usuário, um: %1").arg(periodo), amostras,
+                    [&] { return TSaidaVolume::RelatorioAnaliseUsuario(usuario, de, ate); });
+    }
     return medidas;
 }
 
