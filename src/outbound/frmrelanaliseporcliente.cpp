@@ -30,7 +30,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // The route's name and the box type stay in the rows for the report.
 const QList<TColunaGrade> Colunas = {
@@ -127,9 +128,11 @@ TFrmRelAnalisePorCliente::TFrmRelAnalisePorCliente(const TContextoJanela &contex
         }
         return grupo;
     };
-    QGroupBox *periodo = faixa(QStringLiteral("> Periodo <"), {{QStringLiteral("De"), {edtDataInicial}}, {QStringLiteral("A"), {edtDataFinal}}});
-    QGroupBox *rotas = faixa(QStringLiteral("> Rotas <"), {{QStringLiteral("De"), {EdtRotaInicial, btnPesquisarRotaInicial}},
-                                                          {QStringLiteral("A"), {EdtRotaFinal, btnPesquisarRotaFinal}}});
+    QGroupBox *periodo = faixa(QStringLiteral("> Periodo <"),
+                               {{QStringLiteral("De"), {edtDataInicial}}, {QStringLiteral("A"), {edtDataFinal}}});
+    QGroupBox *rotas =
+        faixa(QStringLiteral("> Rotas <"), {{QStringLiteral("De"), {EdtRotaInicial, btnPesquisarRotaInicial}},
+                                            {QStringLiteral("A"), {EdtRotaFinal, btnPesquisarRotaFinal}}});
 
     // The ranges and the lists on the first row; the customer, the order and the report option
     // on the second.
@@ -192,18 +195,18 @@ void TFrmRelAnalisePorCliente::inicializar()
     RowSet tipos = TSaidaTipo::ListarTipos();
     tipos.Ordenar(QStringLiteral("nmSaidaTipo"));
     PreencherListaCodigos(
-        cbbTipo, tipos, QStringLiteral("cdSaidaTipo"), [](const RowSet &l, int i) { return texto(l, i, "nmSaidaTipo"); },
-        QStringLiteral("Todos"));
+        cbbTipo, tipos, QStringLiteral("cdSaidaTipo"),
+        [](const RowSet &l, int i) { return texto(l, i, "nmSaidaTipo"); }, QStringLiteral("Todos"));
     RowSet status = TSaidaStatus::Listar();
     status.Ordenar(QStringLiteral("cdSaidaStatus"));
     PreencherListaCodigos(
-        cbbStatus, status, QStringLiteral("cdSaidaStatus"), [](const RowSet &l, int i) { return texto(l, i, "nmSaidaStatus"); },
-        QStringLiteral("Todos"));
+        cbbStatus, status, QStringLiteral("cdSaidaStatus"),
+        [](const RowSet &l, int i) { return texto(l, i, "nmSaidaStatus"); }, QStringLiteral("Todos"));
     RowSet setores = TEnderecoSetor::Pesquisar(QString(), QString(), QStringLiteral("1"));
     setores.Ordenar(QStringLiteral("nmEnderecoSetor"));
     PreencherListaCodigos(
-        cbbSetor, setores, QStringLiteral("cdEnderecoSetor"), [](const RowSet &l, int i) { return texto(l, i, "nmEnderecoSetor"); },
-        QStringLiteral("Todos"));
+        cbbSetor, setores, QStringLiteral("cdEnderecoSetor"),
+        [](const RowSet &l, int i) { return texto(l, i, "nmEnderecoSetor"); }, QStringLiteral("Todos"));
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     edtDataInicial->setText(hoje);
     edtDataFinal->setText(hoje);
@@ -261,8 +264,10 @@ void TFrmRelAnalisePorCliente::Pesquisar()
     // Both dates are needed: a field left without a date is refused by its name, with the focus
     // back in it.
     TSaida::FiltroAnalise filtro;
-    filtro.dataInicial = ConverterDataEdit(edtDataInicial, QStringLiteral("Data Inicial")).toString(QStringLiteral("dd/MM/yy"));
-    filtro.dataFinal = ConverterDataEdit(edtDataFinal, QStringLiteral("Data Final")).toString(QStringLiteral("dd/MM/yy"));
+    filtro.dataInicial =
+        ConverterDataEdit(edtDataInicial, QStringLiteral("Data Inicial")).toString(QStringLiteral("dd/MM/yy"));
+    filtro.dataFinal =
+        ConverterDataEdit(edtDataFinal, QStringLiteral("Data Final")).toString(QStringLiteral("dd/MM/yy"));
     filtro.rotaInicial = EdtRotaInicial->text();
     filtro.rotaFinal = EdtRotaFinal->text();
     filtro.tipo = codigoDaLista(cbbTipo);
@@ -292,17 +297,6 @@ void TFrmRelAnalisePorCliente::Exportar()
 void TFrmRelAnalisePorCliente::Imprimir()
 {
     const std::unique_ptr<TFrmQrpAnalisePorCliente> relatorio = Fabrica().Criar<TFrmQrpAnalisePorCliente>(this);
-    relatorio->DefinirVariavel(QStringLiteral("vDrillDown"), ChkSintetico->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    relatorio->CdsRelBase = vgResultado;
-    if (relatorio->CdsRelBase.Vazio()) {
-        Mensagens().Informacao(QStringLiteral("Não há dados para gerar relatório..."),
-                               QStringLiteral("Relatório - Análise de Saídas por Cliente."));
-        return;
-    }
-    try {
-        relatorio->MostrarRelatorio();
-    } catch (const std::exception &erro) {
-        RegistrarInformacao(QStringLiteral("Falha ao gerar o relatório: ") + QString::fromUtf8(erro.what()));
-        GerarErro(QStringLiteral("Problema ao Gerar o Relatório!"));
-    }
+    ImprimirModelo(*relatorio, vgResultado, ChkSintetico->isChecked(),
+                   QStringLiteral("Relatório - Análise de Saídas por Cliente."));
 }

@@ -27,7 +27,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // The counts stay in the rows for the report.
 const QList<TColunaGrade> Colunas = {
@@ -131,7 +132,8 @@ TFrmRelatorioExpedicaoAnaliseUsuario::TFrmRelatorioExpedicaoAnaliseUsuario(const
         fecharResultado();
     });
     AoSairDoCampo(EdtCdUsuario, [this] { EdtCdUsuarioExit(); });
-    Conectar(btnPesquisarUsuario, &QPushButton::clicked, &TFrmRelatorioExpedicaoAnaliseUsuario::btnPesquisarUsuarioClick);
+    Conectar(btnPesquisarUsuario, &QPushButton::clicked,
+             &TFrmRelatorioExpedicaoAnaliseUsuario::btnPesquisarUsuarioClick);
 }
 
 TFrmRelatorioExpedicaoAnaliseUsuario::~TFrmRelatorioExpedicaoAnaliseUsuario() = default;
@@ -178,7 +180,8 @@ void TFrmRelatorioExpedicaoAnaliseUsuario::Pesquisar()
 {
     // A date field without digits leaves its side of the period open.
     auto data = [](QLineEdit *edit, const QString &nome) {
-        return temDigito(edit->text()) ? ConverterDataEdit(edit, nome).toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return temDigito(edit->text()) ? ConverterDataEdit(edit, nome).toString(QStringLiteral("dd/MM/yyyy"))
+                                       : QString();
     };
     const QString inicio = data(edtDataInicial, QStringLiteral("Data Inicial"));
     const QString fim = data(edtDataFinal, QStringLiteral("Data Final"));
@@ -212,17 +215,6 @@ void TFrmRelatorioExpedicaoAnaliseUsuario::Imprimir()
 {
     const std::unique_ptr<TFrmQrpExpedicaoAnalisePorUsuario> relatorio =
         Fabrica().Criar<TFrmQrpExpedicaoAnalisePorUsuario>(this);
-    relatorio->DefinirVariavel(QStringLiteral("vDrillDown"), ChkSintetico->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    relatorio->CdsRelBase = vgResultado;
-    if (relatorio->CdsRelBase.Vazio()) {
-        Mensagens().Informacao(QStringLiteral("Não há dados para gerar relatório..."),
-                               QStringLiteral("Relatório Expedição - Análise por Usuário."));
-        return;
-    }
-    try {
-        relatorio->MostrarRelatorio();
-    } catch (const std::exception &erro) {
-        RegistrarInformacao(QStringLiteral("Falha ao gerar o relatório: ") + QString::fromUtf8(erro.what()));
-        GerarErro(QStringLiteral("Problema ao Gerar o Relatório!"));
-    }
+    ImprimirModelo(*relatorio, vgResultado, ChkSintetico->isChecked(),
+                   QStringLiteral("Relatório Expedição - Análise por Usuário."));
 }

@@ -8,6 +8,7 @@
 #include "log/padrao.h"
 #include "ui/autorizador.h"
 #include "ui/fabricajanelas.h"
+#include "ui/frmrelbase.h"
 #include "ui/leituraaosair.h"
 #include "ui/frmaguarde.h"
 #include "ui/janelaprincipal.h"
@@ -269,6 +270,22 @@ void TfrmPadrao::ImprimirGrade(const TGradeLista &grade, const QString &titulo)
     const TRelatorioGrade lista = TRelatorioGrade::DaGrade(grade, titulo);
     RegistrarInformacao(QStringLiteral("Imprimindo a lista %1.").arg(titulo));
     ExecutorRelatorio().Executar(lista.descricao, lista.dados, TDestinoRelatorio::Visualizacao, titulo);
+}
+
+void TfrmPadrao::ImprimirModelo(TFrmRelBase &modelo, const RowSet &linhas, bool analitico, const QString &tituloSemDados)
+{
+    modelo.DefinirVariavel(QStringLiteral("vDrillDown"), analitico ? QStringLiteral("1") : QStringLiteral("0"));
+    modelo.CdsRelBase = linhas;
+    if (modelo.CdsRelBase.Vazio()) {
+        Mensagens().Informacao(QStringLiteral("Não há dados para gerar relatório..."), tituloSemDados);
+        return;
+    }
+    try {
+        modelo.MostrarRelatorio();
+    } catch (const std::exception &erro) {
+        RegistrarInformacao(QStringLiteral("Falha ao gerar o relatório: ") + QString::fromUtf8(erro.what()));
+        GerarErro(QStringLiteral("Problema ao Gerar o Relatório!"));
+    }
 }
 
 TRodapeRelatorio TfrmPadrao::RodapeRelatorio() const

@@ -25,6 +25,8 @@ class TGradeLista;
 class QPushButton;
 class TContextoJanela;
 class TDadosRelatorio;
+class TFrmRelBase;
+class RowSet;
 class TFabricaJanelas;
 class THistorico;
 class TImpressora;
@@ -146,6 +148,11 @@ protected:
     // "Imprimir" of a list: the grid as it stands (TRelatorioGrade) in the report preview, from
     // which the user prints it or exports it.
     void ImprimirGrade(const TGradeLista &grade, const QString &titulo);
+    // The rows in a report template's preview, its groups unfolded when `analitico`. No rows: the
+    // information "Não há dados para gerar relatório..." under `tituloSemDados`, and no report. A
+    // report that cannot be prepared: its cause in the log, then "Problema ao Gerar o Relatório!"
+    // through GerarErro.
+    void ImprimirModelo(TFrmRelBase &modelo, const RowSet &linhas, bool analitico, const QString &tituloSemDados);
     QString LerParametro(const QString &pNome);
     // The supervisor dialog: the user it validated, or none when it was cancelled.
     std::unique_ptr<TUsuario> SolicitarAutorizacao();
