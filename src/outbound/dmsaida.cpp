@@ -81,7 +81,7 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
             // routes...), then their volumes by order code: the planner never walks all volumes or
             // all order lines, and measures only the orders of the routes asked for.
             "WITH sel AS ("
-            " SELECT s.cdSaida FROM tbSaida s"
+            " SELECT s.cdSaida, s.dtSaida, s.cdSaidaTipo, s.cdCliente, s.cdCarga, s.cdSaidaStatus FROM tbSaida s"
             " WHERE %1 AND s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinal"
             " AND s.cdCliente IN (SELECT c.cdCliente FROM tbCliente c"
             " WHERE c.cdRota BETWEEN :pCdRotaInicial AND :pCdRotaFinal)"
@@ -90,65 +90,64 @@ TConsulta TdmSaida::qryPesquisar(bool incluirCanceladas, bool porCodigo)
             // A sector selects the orders with at least one product of it.
             " AND EXISTS (SELECT 1 FROM tbSaidaProduto sp JOIN vwProduto vw ON vw.cdProduto = sp.cdProduto"
             " WHERE sp.cdSaida = s.cdSaida AND COALESCE(%6, '') LIKE :pCdEnderecoSetor)),"
-            " cnt AS ("
-            " SELECT v.cdSaida, COUNT(*) AS qtVolumes,"
+            // One pass over the orders' volumes, joined to each volume's measure, gives each order's
+            // counts, volume and weight. The order's own columns come along in the grouping, so no
+            // aggregate is ever joined back to the orders (a misestimate there would repeat it per
+            // order). An order with no measured volume (all cancelled, or none with lines) is left
+            // out unless cancelled orders are asked for.
+            " med AS (%15),"
+            " vol AS ("
+            " SELECT s.cdSaida, s.dtSaida, s.cdSaidaTipo, s.cdCliente, s.cdCarga, s.cdSaidaStatus, COUNT(*) AS qtVolumes,"
             " SUM(CASE WHEN v.cdVolumeStatus = 7 THEN 1 ELSE 0 END) AS qtExpedicao,"
             " SUM(CASE WHEN v.cdVolumeStatus IN (8, 9, 10) THEN 1 ELSE 0 END) AS qtFinalizado,"
             " SUM(CASE WHEN v.cdVolumeStatus = 11 THEN 1 ELSE 0 END) AS qtCancelado,"
             " SUM(CASE WHEN v.cdCaixaTipo = 0 THEN 1 ELSE 0 END) AS CxaFec,"
-            " SUM(CASE WHEN v.cdCaixaTipo = 1 THEN 1 ELSE 0 END) AS CxaPla"
-            " FROM tbSaidaVolume v WHERE v.cdSaida IN (SELECT cdSaida FROM sel)"
-            " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa) GROUP BY v.cdSaida),"
-            " med AS (%15),"
-            " tot AS ("
-            " SELECT cdSaida,"
+            " SUM(CASE WHEN v.cdCaixaTipo = 1 THEN 1 ELSE 0 END) AS CxaPla,"
+            " COUNT(m.cdVolume) AS qtMedidos,"
             " %7 AS VolFrac, %8 AS VolFech, %9 AS Volume, %10 AS PesoFrac, %11 AS PesoFech, %12 AS Peso"
-            " FROM med GROUP BY cdSaida),"
+            " FROM sel s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida"
+            " LEFT JOIN med m ON m.cdVolume = v.cdVolume"
+            " WHERE (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa)"
+            " GROUP BY s.cdSaida, s.dtSaida, s.cdSaidaTipo, s.cdCliente, s.cdCarga, s.cdSaidaStatus),"
             " base AS ("
             " SELECT s.cdSaida AS CdSaida, s.dtSaida AS DtSaida, s.cdSaidaTipo AS CdSaidaTipo, t.nmSaidaTipo AS NmSaidaTipo,"
             " s.cdCliente AS CdCliente,"
             " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE c.nmCliente END AS NmCliente,"
             " c.cdRota AS CdRota, r.nmRota AS NmRota, COALESCE(s.cdCarga, 0) AS CdCarga,"
             " s.cdSaidaStatus AS CdSaidaStatus, st.nmSaidaStatus AS NmSaidaStatus,"
-            " cnt.qtVolumes, cnt.qtExpedicao, cnt.qtFinalizado, cnt.qtCancelado, cnt.CxaFec, cnt.CxaPla,"
-            " COALESCE(tot.VolFrac, 0) AS VolFrac, COALESCE(tot.VolFech, 0) AS VolFech, COALESCE(tot.Volume, 0) AS Volume,"
-            " COALESCE(tot.PesoFrac, 0) AS PesoFrac, COALESCE(tot.PesoFech, 0) AS PesoFech, COALESCE(tot.Peso, 0) AS Peso"
-            " FROM sel JOIN tbSaida s ON s.cdSaida = sel.cdSaida"
+            " s.qtVolumes, s.qtExpedicao, s.qtFinalizado, s.qtCancelado, s.CxaFec, s.CxaPla,"
+            " COALESCE(s.VolFrac, 0) AS VolFrac, COALESCE(s.VolFech, 0) AS VolFech, COALESCE(s.Volume, 0) AS Volume,"
+            " COALESCE(s.PesoFrac, 0) AS PesoFrac, COALESCE(s.PesoFech, 0) AS PesoFech, COALESCE(s.Peso, 0) AS Peso"
+            " FROM vol s"
             " JOIN tbCliente c ON c.cdCliente = s.cdCliente"
             " JOIN tbRota r ON r.cdRota = c.cdRota"
             " JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo"
-            " JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus"
-            " JOIN cnt ON cnt.cdSaida = s.cdSaida"
-            " %13 JOIN tot ON tot.cdSaida = s.cdSaida"
-            " WHERE c.cdRota BETWEEN :pCdRotaInicial AND :pCdRotaFinal),"
-            " cli AS ("
-            " SELECT CdCliente, COUNT(*) AS TotSaidaCli, SUM(qtVolumes) AS TotVolCli, SUM(qtExpedicao) AS VolExpCli,"
-            " SUM(qtFinalizado) AS VolFinCli, SUM(qtCancelado) AS VolCanCli, SUM(CxaFec) AS CxaFecCli, SUM(CxaPla) AS CxaPlaCli,"
-            " SUM(VolFrac) AS VolFracCli, SUM(VolFech) AS VolFechCli, SUM(Volume) AS VolumeCli,"
-            " SUM(PesoFrac) AS PesoFracCli, SUM(PesoFech) AS PesoFechCli, SUM(Peso) AS PesoCli"
-            " FROM base GROUP BY CdCliente)"
-            " SELECT base.CdSaida, base.DtSaida, base.CdSaidaTipo, base.NmSaidaTipo, base.CdCliente, base.NmCliente,"
-            " base.CdRota, base.NmRota, base.CdCarga, base.CdSaidaStatus, base.NmSaidaStatus, base.qtVolumes,"
-            " base.qtExpedicao, base.qtFinalizado, base.qtCancelado, cli.TotSaidaCli, cli.TotVolCli, cli.VolExpCli,"
-            " cli.VolFinCli, cli.VolCanCli, base.CxaFec, base.CxaPla, cli.CxaFecCli, cli.CxaPlaCli, base.VolFrac,"
-            " base.VolFech, base.Volume, base.PesoFrac, base.PesoFech, base.Peso, cli.VolFracCli, cli.VolFechCli,"
-            " cli.VolumeCli, cli.PesoFracCli, cli.PesoFechCli, cli.PesoCli"
-            " FROM base JOIN cli ON cli.CdCliente = base.CdCliente"
-            " ORDER BY base.NmRota, base.NmCliente, base.CdSaida")
+            " JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus%13)"
+            // The customer's totals over the orders listed, beside each of them.
+            " SELECT CdSaida, DtSaida, CdSaidaTipo, NmSaidaTipo, CdCliente, NmCliente, CdRota, NmRota, CdCarga,"
+            " CdSaidaStatus, NmSaidaStatus, qtVolumes, qtExpedicao, qtFinalizado, qtCancelado,"
+            " COUNT(*) %16 AS TotSaidaCli, SUM(qtVolumes) %16 AS TotVolCli, SUM(qtExpedicao) %16 AS VolExpCli,"
+            " SUM(qtFinalizado) %16 AS VolFinCli, SUM(qtCancelado) %16 AS VolCanCli, CxaFec, CxaPla,"
+            " SUM(CxaFec) %16 AS CxaFecCli, SUM(CxaPla) %16 AS CxaPlaCli,"
+            " VolFrac, VolFech, Volume, PesoFrac, PesoFech, Peso,"
+            " SUM(VolFrac) %16 AS VolFracCli, SUM(VolFech) %16 AS VolFechCli, SUM(Volume) %16 AS VolumeCli,"
+            " SUM(PesoFrac) %16 AS PesoFracCli, SUM(PesoFech) %16 AS PesoFechCli, SUM(Peso) %16 AS PesoCli"
+            " FROM base ORDER BY NmRota, NmCliente, CdSaida")
             .arg(porCodigo ? QStringLiteral("s.cdSaida = :pCdSaida") : comoTexto("s.cdSaida") + QStringLiteral(" LIKE :pCdSaida"),
                  comoTexto("s.cdSaidaTipo"),
                  comoTexto("s.cdSaidaStatus"), comoTexto("s.cdCliente"), comoTexto("vw.cdEnderecoSetor"),
-                 d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo <> 0 THEN Volume ELSE 0 END)")), 6),
-                 d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Volume ELSE 0 END)")), 6),
-                 d.Arredondar(m3.arg(QStringLiteral("SUM(Volume)")), 6))
-            .arg(d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo <> 0 THEN Peso ELSE 0 END)")), 3),
-                 d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN cdCaixaTipo = 0 THEN Peso ELSE 0 END)")), 3),
-                 d.Arredondar(kg.arg(QStringLiteral("SUM(Peso)")), 3),
-                 incluirCanceladas ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
+                 d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN m.cdCaixaTipo <> 0 THEN m.Volume ELSE 0 END)")), 6),
+                 d.Arredondar(m3.arg(QStringLiteral("SUM(CASE WHEN m.cdCaixaTipo = 0 THEN m.Volume ELSE 0 END)")), 6),
+                 d.Arredondar(m3.arg(QStringLiteral("SUM(m.Volume)")), 6))
+            .arg(d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN m.cdCaixaTipo <> 0 THEN m.Peso ELSE 0 END)")), 3),
+                 d.Arredondar(kg.arg(QStringLiteral("SUM(CASE WHEN m.cdCaixaTipo = 0 THEN m.Peso ELSE 0 END)")), 3),
+                 d.Arredondar(kg.arg(QStringLiteral("SUM(m.Peso)")), 3),
+                 incluirCanceladas ? QString() : QStringLiteral(" WHERE s.qtMedidos > 0"))
             // A document is found however its letters were typed.
             .arg(d.LikeSemCaixa(),
                  MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM sel)"
-                                                " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa)"))));
+                                                " AND (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixa)")),
+                 QStringLiteral("OVER (PARTITION BY CdCliente)")));
     // An order code finds one order, and one plan serves every code. Other filters may select a
     // day of a route or the whole history, which want different plans: planned on each search.
     if (!porCodigo)

@@ -84,8 +84,32 @@ private Q_SLOTS:
         for (int i = 0; i < doDia.QuantidadeLinhas(); ++i)
             QCOMPARE(doDia.DataHora(i, QStringLiteral("DtSaida")).toString(QStringLiteral("dd/MM/yyyy")), dia);
 
+        // Each row carries its customer's totals over the orders listed.
+        const RowSet todas = TSaida::Pesquisar({});
+        QMap<qint64, QList<double>> somas; // orders, volumes, expedition, closed cartons, volume m³, weight
+        for (int i = 0; i < todas.QuantidadeLinhas(); ++i) {
+            QList<double> &s = somas[todas.Inteiro(i, QStringLiteral("CdCliente"))];
+            s.resize(6);
+            s[0] += 1;
+            s[1] += todas.Inteiro(i, QStringLiteral("qtVolumes"));
+            s[2] += todas.Inteiro(i, QStringLiteral("qtExpedicao"));
+            s[3] += todas.Inteiro(i, QStringLiteral("CxaFec"));
+            s[4] += todas.Real(i, QStringLiteral("Volume"));
+            s[5] += todas.Real(i, QStringLiteral("Peso"));
+        }
+        QVERIFY(somas.size() > 1);
+        for (int i = 0; i < todas.QuantidadeLinhas(); ++i) {
+            const QList<double> &s = somas[todas.Inteiro(i, QStringLiteral("CdCliente"))];
+            QCOMPARE(todas.Inteiro(i, QStringLiteral("TotSaidaCli")), qint64(s[0]));
+            QCOMPARE(todas.Inteiro(i, QStringLiteral("TotVolCli")), qint64(s[1]));
+            QCOMPARE(todas.Inteiro(i, QStringLiteral("VolExpCli")), qint64(s[2]));
+            QCOMPARE(todas.Inteiro(i, QStringLiteral("CxaFecCli")), qint64(s[3]));
+            QVERIFY(qAbs(todas.Real(i, QStringLiteral("VolumeCli")) - s[4]) < 1e-6);
+            QVERIFY(qAbs(todas.Real(i, QStringLiteral("PesoCli")) - s[5]) < 1e-6);
+        }
+
         // Orders with every volume cancelled have no measures: only when asked for.
-        QVERIFY(!saidas(TSaida::Pesquisar({})).contains(100010));
+        QVERIFY(!saidas(todas).contains(100010));
         TSaida::Filtro canceladas;
         canceladas.incluirCanceladas = true;
         QVERIFY(saidas(TSaida::Pesquisar(canceladas)).contains(100010));
