@@ -10,7 +10,8 @@
 // A group level of a section: consecutive rows with the same value of `chave` (and of the
 // outer groups' keys) form one group instance. Its header lines take their values from the
 // group's first row; a foldable group shows only its header while folded, and a click on the
-// header in the preview folds or unfolds it.
+// header in the preview folds or unfolds it. A group may start on a page of its own, and may
+// number its pages from 1 (a sheet per route that is handed over on its own).
 struct TGrupoRelatorio
 {
     QString chave;
@@ -21,4 +22,9 @@ struct TGrupoRelatorio
     bool dobravel = false;
     // Background of the header lines; none when invalid.
     QColor fundo;
+    // Each instance begins on a new page, under the column header (the first one under its
+    // section's title).
+    bool novaPagina = false;
+    // Each instance's first page is page 1 (implies novaPagina).
+    bool reiniciarPaginas = false;
 };

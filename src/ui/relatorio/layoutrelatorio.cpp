@@ -75,14 +75,14 @@ private:
     {
         if (!paginas.isEmpty())
             fecharPagina();
-        paginas.append(TPaginaRelatorio{int(paginas.size()) + 1, {}});
+        paginas.append(TPaginaRelatorio{++numeroPagina, {}});
         pagina = &paginas.last();
         pagina->itens.reserve(512);
         cabecalhoPagina();
         y = topo;
         if (secaoAtual >= 0 && repetirCabecalhoColunas)
             cabecalhoColunas(secaoAtual);
-        inicioConteudo = y;
+        inicioConteudo = inicioBandas = y;
     }
 
     void cabecalhoPagina()
@@ -314,6 +314,7 @@ private:
         if (!s.colunas.isEmpty())
             cabecalhoColunas(secao);
         repetirCabecalhoColunas = !s.colunas.isEmpty();
+        inicioBandas = y;
 
         const RowSet &linhas = r.Linhas(secao);
         int linhaNoGrupo = 0;
@@ -362,6 +363,13 @@ private:
 
     void colocarCabecalhoGrupo(int secao, const TGrupoRelatorio &g, const TBandaSecao &banda, const RowSet &linhas)
     {
+        // The first instance stays under its section's title and column header.
+        if (g.novaPagina || g.reiniciarPaginas) {
+            if (y > inicioBandas + 1e-6)
+                novaPagina();
+            if (g.reiniciarPaginas)
+                pagina->numero = numeroPagina = 1;
+        }
         const int id = g.dobravel ? banda.grupo : -1;
         // The sign of what a click does: "+" opens the group, "−" closes it.
         QString marcador;
@@ -434,8 +442,12 @@ private:
     const double base;
     QList<TPaginaRelatorio> paginas;
     TPaginaRelatorio *pagina = nullptr;
+    // The number of the page being laid out; a group that restarts the numbering sets it to 1.
+    int numeroPagina = 0;
     double y = 0;
     double inicioConteudo = 0;
+    // Where the bands of the current section begin on this page, under its headers.
+    double inicioBandas = 0;
     int secaoAtual = -1;
     bool repetirCabecalhoColunas = false;
 };

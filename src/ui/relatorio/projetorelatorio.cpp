@@ -201,8 +201,15 @@ TGrupoRelatorio grupo(const QString &valor)
     g.chave = p.first().texto;
     for (const Palavra &palavra : p.mid(1)) {
         QString fundo;
-        if (!palavra.citada && palavra.texto.compare(QLatin1String("dobravel"), Qt::CaseInsensitive) == 0)
+        auto chave = [&palavra](const char *nome) {
+            return !palavra.citada && palavra.texto.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+        };
+        if (chave("dobravel"))
             g.dobravel = true;
+        else if (chave("novapagina"))
+            g.novaPagina = true;
+        else if (chave("reiniciapaginas"))
+            g.reiniciarPaginas = true;
         else if (opcao(palavra, "fundo", fundo))
             g.fundo = cor(fundo);
         else

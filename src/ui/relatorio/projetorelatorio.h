@@ -25,7 +25,9 @@
 //   Ordem=cdSaida                          its order (columns separated by ";"),
 //   Zebrado=Sim                            white and grey detail lines,
 //   Coluna=cdSaida 18 direita titulo="Saída"          a detail column,
-//   Grupo=cdCliente dobravel fundo=#EBEBEB            a group level, and after it its
+//   Grupo=cdCliente dobravel fundo=#EBEBEB            a group level (novapagina: each on a new
+//                                                     page; reiniciapaginas: and numbered from 1),
+//                                                     and after it its
 //   Cabecalho="Cliente:" 16 negrito | nmCliente 80    header lines,
 //   Rodape="Total do cliente" somas=qtVolumes;Peso    footer sums and
 //   AposRodape="Assinatura: ____________" 90          free lines;

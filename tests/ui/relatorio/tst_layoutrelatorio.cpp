@@ -126,6 +126,53 @@ private Q_SLOTS:
         }
     }
 
+    // Routes that start a page of their own, and routes numbered from 1 each (a sheet per
+    // route): 40 orders fit one page, 60 take two.
+    void gruposEmPaginaPropria_data()
+    {
+        QTest::addColumn<int>("porRota");
+        QTest::addColumn<bool>("reiniciar");
+        QTest::addColumn<QList<QList<int>>>("gruposPorPagina");
+        QTest::addColumn<QList<int>>("numeros");
+        QTest::newRow("nova página") << 40 << false << QList<QList<int>>{{0}, {1}, {2}} << QList<int>{1, 2, 3};
+        QTest::newRow("nova página, duas por rota")
+            << 60 << false << QList<QList<int>>{{0}, {}, {1}, {}, {2}, {}} << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("numeração reiniciada")
+            << 60 << true << QList<QList<int>>{{0}, {}, {1}, {}, {2}, {}} << QList<int>{1, 2, 1, 2, 1, 2};
+    }
+
+    void gruposEmPaginaPropria()
+    {
+        QFETCH(int, porRota);
+        QFETCH(bool, reiniciar);
+        QFETCH(QList<QList<int>>, gruposPorPagina);
+        QFETCH(QList<int>, numeros);
+        TDescricaoRelatorio descricao = DescricaoRotas();
+        descricao.DefinirVariavel(QStringLiteral("vDrillDown"), QStringLiteral("1"));
+        TGrupoRelatorio &rota = descricao.secoes[0].grupos[0];
+        rota.novaPagina = !reiniciar;
+        rota.reiniciarPaginas = reiniciar;
+        TLayoutRelatorio relatorio(descricao, TDadosRelatorio{{QStringLiteral("CdsRelBase"), SaidasPorRota(porRota)}});
+
+        QList<QList<int>> grupos;
+        QList<int> lidos;
+        QList<int> saidas;
+        for (const TPaginaRelatorio &pagina : relatorio.Paginas()) {
+            const Conteudo c = conteudo(pagina);
+            grupos.append(c.grupos);
+            saidas.append(c.saidas);
+            lidos.append(pagina.numero);
+            // The number printed in the footer is the page's.
+            QVERIFY(c.textos.contains(QStringLiteral("Pág: %1").arg(pagina.numero)));
+            // Each page holds orders of one route only.
+            for (const int s : c.saidas)
+                QCOMPARE(s / 1000, c.saidas.first() / 1000);
+        }
+        QCOMPARE(grupos, gruposPorPagina);
+        QCOMPARE(lidos, numeros);
+        QCOMPARE(saidas, saidasDaRota(1, porRota) + saidasDaRota(2, porRota) + saidasDaRota(3, porRota));
+    }
+
     // A route's footer sums its orders (1 + 2 + ... + 40 volumes, each weight a quarter over),
     // and the rule paints the weights above the truck's capacity red and bold, decided by the
     // row's values: only on route 2, whose truck holds 10 kg.

@@ -199,6 +199,22 @@ private Q_SLOTS:
                  QStringLiteral("[TProjetoRelatorio] Arquivo de relatórios teste.rav, ") + mensagem);
     }
 
+    void opcoesDoGrupo()
+    {
+        const TDescricaoRelatorio d =
+            TProjetoRelatorio::Ler(QStringLiteral("[A]\n[A/D]\nGrupo=cdRota reiniciapaginas\nGrupo=cdCliente novapagina dobravel\n"
+                                                  "Grupo=cdSaida fundo=#EBEBEB"),
+                                   QStringLiteral("teste.rav"))
+                .Relatorio(QStringLiteral("a"));
+        const QList<TGrupoRelatorio> &g = d.secoes.first().grupos;
+        QCOMPARE(g.size(), 3);
+        QVERIFY(g[0].reiniciarPaginas && !g[0].dobravel);
+        QVERIFY(g[1].novaPagina && g[1].dobravel && !g[1].reiniciarPaginas);
+        QVERIFY(!g[2].novaPagina && !g[2].reiniciarPaginas && g[2].fundo == QColor(0xEB, 0xEB, 0xEB));
+        QCOMPARE(mensagemDe([] { TProjetoRelatorio::Ler(QStringLiteral("[A]\n[A/D]\nGrupo=x pagina"), QStringLiteral("teste.rav")); }),
+                 QStringLiteral("[TProjetoRelatorio] Arquivo de relatórios teste.rav, linha 3: opção desconhecida \"pagina\""));
+    }
+
     // Each report of the project, run into a PDF: a value of every data set, and the project's
     // parameters in the footer (the session user's code and name, quote included).
     void executarRelatorioEmPdf_data()
