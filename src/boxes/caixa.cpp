@@ -145,6 +145,33 @@ std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
     return caixa;
 }
 
+namespace {
+// The filters of the box reports: codes (0: any) and the period of the order date.
+RowSet relatorioCaixas(TConsulta consulta, int rota, int cliente, const QDate &inicio, const QDate &fim)
+{
+    consulta.Param(QStringLiteral("pCdRota"), rota)
+        .Param(QStringLiteral("pCdCliente"), cliente)
+        .Param(QStringLiteral("pSemDataInicial"), inicio.isValid() ? 0 : 1)
+        .Param(QStringLiteral("pDataInicial"), (inicio.isValid() ? inicio : QDate(1900, 1, 1)).startOfDay())
+        .Param(QStringLiteral("pSemDataFinal"), fim.isValid() ? 0 : 1)
+        .Param(QStringLiteral("pDataFinal"), (fim.isValid() ? fim.addDays(1) : QDate(3000, 1, 1)).startOfDay());
+    return dmPrincipal->Abrir(consulta);
+}
+} // namespace
+
+RowSet TCaixa::RelCaixaSitRotaCli(int pCodigoRota, int pCodigoCliente, const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return relatorioCaixas(TdmCaixa::qryRelSituacaoPorCliente(), pCodigoRota, pCodigoCliente, pDataInicial, pDataFinal);
+}
+
+RowSet TCaixa::RelRastreamentoStatus(const QDate &pDataInicio, const QDate &pDataFinal, int pCodigoStatus, int pCodigoCliente,
+                                     int pCodigoRota)
+{
+    TConsulta consulta = TdmCaixa::qryRelRastreamentoStatus();
+    consulta.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus);
+    return relatorioCaixas(std::move(consulta), pCodigoRota, pCodigoCliente, pDataInicio, pDataFinal);
+}
+
 RowSet TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
 {
     TConsulta consulta = TdmCaixa::qryPesquisar();

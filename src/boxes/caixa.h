@@ -6,6 +6,7 @@
 #include "data/rowset.h"
 #include "log/padrao.h"
 
+#include <QDate>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,12 @@ public:
     // "Código da Caixa não encontrado!" when the box does not exist.
     static std::unique_ptr<TCaixa> PegarCaixa(qint64 pCodigo);
     static RowSet Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal);
+    // Boxes at stores or travelling to them per route, customer, order date and status (codes 0:
+    // any; an invalid date: open; the final date covers its whole day).
+    static RowSet RelCaixaSitRotaCli(int pCodigoRota, int pCodigoCliente, const QDate &pDataInicial, const QDate &pDataFinal);
+    // Every box by status with the volume, order, customer and route it last travelled with.
+    static RowSet RelRastreamentoStatus(const QDate &pDataInicio, const QDate &pDataFinal, int pCodigoStatus,
+                                        int pCodigoCliente, int pCodigoRota);
 
     // Box codes are positive whole numbers.
     static void ValidarCodigo(qint64 pCodigoCaixa);

@@ -19,6 +19,14 @@ public:
     static TConsulta qryPesquisar();
     // Whether a volume refers to the box.
     static TConsulta qryUsada();
+    // Boxes at a store or on the way to one (status 3 and 5), per route, customer, day of the
+    // order and status, with the customer's total; filters :pCdRota and :pCdCliente (0: any),
+    // :pDataInicial / :pDataFinal with :pSemDataInicial / :pSemDataFinal (1: open). The final
+    // date covers its whole day.
+    static TConsulta qryRelSituacaoPorCliente();
+    // Every box by status with the volume it last travelled with, and the number of boxes
+    // listed in its status; same filters, plus :pCdCaixaStatus (0: any).
+    static TConsulta qryRelRastreamentoStatus();
 };
 
 class TdmCaixaTipo

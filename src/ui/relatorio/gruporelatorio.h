@@ -22,8 +22,8 @@ struct TGrupoRelatorio
     bool dobravel = false;
     // Background of the header lines; none when invalid.
     QColor fundo;
-    // Each instance begins on a new page, under the column header (the first one under its
-    // section's title).
+    // Each instance begins on a new page, after what the previous instance (or another group)
+    // printed; right under the header of the group that holds it, it stays on that page.
     bool novaPagina = false;
     // Each instance's first page is page 1 (implies novaPagina).
     bool reiniciarPaginas = false;

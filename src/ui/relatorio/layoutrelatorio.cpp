@@ -82,7 +82,8 @@ private:
         y = topo;
         if (secaoAtual >= 0 && repetirCabecalhoColunas)
             cabecalhoColunas(secaoAtual);
-        inicioConteudo = inicioBandas = y;
+        inicioConteudo = y;
+        bandasNaPagina = false;
     }
 
     void cabecalhoPagina()
@@ -314,7 +315,7 @@ private:
         if (!s.colunas.isEmpty())
             cabecalhoColunas(secao);
         repetirCabecalhoColunas = !s.colunas.isEmpty();
-        inicioBandas = y;
+        bandasNaPagina = false;
 
         const RowSet &linhas = r.Linhas(secao);
         int linhaNoGrupo = 0;
@@ -331,6 +332,7 @@ private:
             }
             case TBandaSecao::Tipo::Detalhe:
                 colocarDetalhe(secao, linhas, banda.linha, ++linhaNoGrupo);
+                bandasNaPagina = true;
                 break;
             case TBandaSecao::Tipo::RodapeGrupo: {
                 const TGrupoRelatorio &g = s.grupos.at(banda.nivel);
@@ -338,6 +340,7 @@ private:
                     colocarSomas(secao, g.rodape, banda.linha, banda.ultimaLinha);
                 for (const TLinhaRelatorio &linha : g.aposRodape)
                     colocarLinha(linha, secao, &linhas, banda.linha, -1, 0);
+                bandasNaPagina = bandasNaPagina || !g.rodape.Vazia() || !g.aposRodape.isEmpty();
                 break;
             }
             }
@@ -363,9 +366,10 @@ private:
 
     void colocarCabecalhoGrupo(int secao, const TGrupoRelatorio &g, const TBandaSecao &banda, const RowSet &linhas)
     {
-        // The first instance stays under its section's title and column header.
+        // Under the header of the group that holds it, or of its section, a group stays on the
+        // page: a new page begins after what another group printed.
         if (g.novaPagina || g.reiniciarPaginas) {
-            if (y > inicioBandas + 1e-6)
+            if (bandasNaPagina)
                 novaPagina();
             if (g.reiniciarPaginas)
                 pagina->numero = numeroPagina = 1;
@@ -446,8 +450,8 @@ private:
     int numeroPagina = 0;
     double y = 0;
     double inicioConteudo = 0;
-    // Where the bands of the current section begin on this page, under its headers.
-    double inicioBandas = 0;
+    // Whether this page holds a detail line or a group's footer of the current section.
+    bool bandasNaPagina = false;
     int secaoAtual = -1;
     bool repetirCabecalhoColunas = false;
 };
