@@ -2,8 +2,10 @@
 
 #include "app/frmnotasversao.h"
 #include "app/frmsobre.h"
+#include "boxes/caixa.h"
 #include "boxes/frmcaixacadastrar.h"
 #include "boxes/frmcaixaretorno.h"
+#include "boxes/frmqrpcaixastatus.h"
 #include "boxes/frmrelatorioetiquetacaixa.h"
 #include "loads/frmcargacadastrar.h"
 #include "loads/frmcargaconferir.h"
@@ -19,6 +21,7 @@
 #include "outbound/frmrelatoriosaidavolumestatus.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
+#include "transport/frmrelatoriocaixassitrotacli.h"
 #include "ui/frmconfigurarestacao.h"
 
 #include <QMenu>
@@ -77,8 +80,16 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(caixas, QStringLiteral("&Etiqueta de Identificação"), [this] {
         AbrirJanela<TfrmRelatorioEtiquetaCaixa>(QStringLiteral("TfrmRelatorioEtiquetaCaixa"), true);
     });
-    AdicionarEntrada(caixas, QStringLiteral("Rastreamento - Status"), futura);
-    AdicionarEntrada(caixas, QStringLiteral("Situação por Rota/Cliente"), futura);
+    // The box reports only read: no access check. The tracking report prints from the menu, its
+    // statuses folded.
+    AdicionarEntrada(caixas, QStringLiteral("Rastreamento - Status"), [this] {
+        const std::unique_ptr<TFrmQrpCaixaStatus> relatorio = Fabrica().Criar<TFrmQrpCaixaStatus>();
+        relatorio->ImprimirLinhas(TCaixa::RelRastreamentoStatus(QDate(), QDate(), 0, 0, 0), false,
+                                  QStringLiteral("Relatório - Rastreamento de Caixas(Status)"));
+    });
+    AdicionarEntrada(caixas, QStringLiteral("Situação por Rota/Cliente"), [this] {
+        AbrirJanela<TFrmRelatorioCaixasSitRotaCli>(TFrmRelatorioCaixasSitRotaCli::ChaveJanela(), false);
+    });
     QMenu *cargas = relatorios->addMenu(QStringLiteral("Car&ga"));
     // The monitors only read: no access check.
     AdicionarEntrada(cargas, QStringLiteral("&Acompanhar Carregamento"), [this] {

@@ -47,6 +47,12 @@ public:
     std::unique_ptr<TLayoutRelatorio> PrepararRelatorio() const;
     // What Button1 does.
     void MostrarRelatorio() { Mostrar(Relatorio); }
+    // The template printing rows on its own, as a window prints it (ImprimirModelo), for a caller
+    // that is no standard window: the main menu's reports.
+    void ImprimirLinhas(const RowSet &linhas, bool analitico, const QString &tituloSemDados)
+    {
+        ImprimirModelo(*this, linhas, analitico, tituloSemDados);
+    }
     // The last preview shown, while it is open.
     TfrmVisualizarRelatorio *Visualizacao() const { return vlVisualizacao; }
 

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The common frame of every page, in millimetres.
@@ -285,10 +287,18 @@ private:
 
     double alturaDetalhe(int secao) const { return TLinhaRelatorio{d.secoes.at(secao).colunas}.Altura(); }
 
+    // A section whose columns have no titles, and nothing above them, has no column header: its
+    // groups' lines name what they print.
+    static bool temCabecalhoColunas(const TSecaoRelatorio &s)
+    {
+        return !s.acimaColunas.isEmpty()
+               || std::any_of(s.colunas.cbegin(), s.colunas.cend(), [](const TCampoRelatorio &c) { return !c.titulo.isEmpty(); });
+    }
+
     double alturaCabecalhoColunas(int secao) const
     {
         const TSecaoRelatorio &s = d.secoes.at(secao);
-        if (s.colunas.isEmpty())
+        if (!temCabecalhoColunas(s))
             return 0;
         double altura = alturaDetalhe(secao) + 0.5;
         for (const TLinhaRelatorio &linha : s.acimaColunas)
@@ -312,9 +322,9 @@ private:
             texto(QRectF(area.left(), y, area.width(), alturaTitulo), d.Expandir(s.titulo), {true, 10}, Qt::AlignLeft);
             y += alturaTitulo;
         }
-        if (!s.colunas.isEmpty())
+        repetirCabecalhoColunas = temCabecalhoColunas(s);
+        if (repetirCabecalhoColunas)
             cabecalhoColunas(secao);
-        repetirCabecalhoColunas = !s.colunas.isEmpty();
         bandasNaPagina = false;
 
         const RowSet &linhas = r.Linhas(secao);
