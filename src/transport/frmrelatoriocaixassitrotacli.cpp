@@ -175,8 +175,14 @@ void TFrmRelatorioCaixasSitRotaCli::fecharResultado()
 {
     vgResultado = RowSet();
     GrdSitCaixa->Carregar(LinhasDaGrade(RowSet(), Colunas));
-    dbgSitCaixa->setColumnWidth(0, 50);
+    larguraPrimeiraColuna();
     DefinirAtalhos({aPesquisar});
+}
+
+void TFrmRelatorioCaixasSitRotaCli::larguraPrimeiraColuna()
+{
+    // 50 pixels, or its title's width when that is more: nothing of the grid is cut.
+    dbgSitCaixa->setColumnWidth(0, qMax(50, dbgSitCaixa->columnWidth(0)));
 }
 
 void TFrmRelatorioCaixasSitRotaCli::pesquisarRota()
@@ -213,7 +219,7 @@ void TFrmRelatorioCaixasSitRotaCli::Pesquisar()
     }
     vgResultado = linhas;
     GrdSitCaixa->Carregar(LinhasDaGrade(std::move(linhas), Colunas));
-    dbgSitCaixa->setColumnWidth(0, 50);
+    larguraPrimeiraColuna();
     DefinirAtalhos({aPesquisar, aExportar, aImprimir});
 }
 

@@ -53,6 +53,7 @@ protected:
 private:
     // Empties the grid; only the search stays on the toolbar.
     void fecharResultado();
+    void larguraPrimeiraColuna();
     void pesquisarRota();
     void pesquisarCliente();
 };

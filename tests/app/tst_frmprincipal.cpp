@@ -152,8 +152,7 @@ private Q_SLOTS:
         for (QAction *acao : vlJanela->menuBar()->actions())
             topo.append(acao->text());
         QCOMPARE(topo, (QStringList{"&Cadastros", "&Relatórios", "Confi&gurar", "&Sair"}));
-        // Windows of later versions are listed but cannot be chosen yet.
-        QVERIFY(!vlJanela->EntradaMenu({"&Relatórios", "&Caixas", "Rastreamento - Status"})->isEnabled());
+        QVERIFY(vlJanela->EntradaMenu({"&Relatórios", "&Caixas", "Rastreamento - Status"})->isEnabled());
         QVERIFY(vlJanela->EntradaMenu({"&Cadastros", "Cai&xa", "Cai&xa"})->isEnabled());
         QVERIFY(vlJanela->EntradaMenu({"&Cadastros", "Car&ga", "Con&ferir"})->isEnabled());
         QVERIFY(vlJanela->EntradaMenu({"&Cadastros", "Cai&xa", "&Retorno de Caixa"})->isEnabled());

@@ -5,6 +5,9 @@
 #include "app/frmprincipal.h"
 #include "app/inicializacao.h"
 #include "boxes/frmcaixaretorno.h"
+#include "transport/frmrelatoriocaixassitrotacli.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
+#include "ui/relatorio/layoutrelatorio.h"
 #include "data/dmprincipal.h"
 #include "loads/frmcargaconferir.h"
 #include "loads/frmcargapesquisar.h"
@@ -322,6 +325,34 @@ private Q_SLOTS:
         QTest::keyClick(vlJanela.get(), Qt::Key_F5);
         QTRY_VERIFY(janela->cdsVolume->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-analise-usuario"));
+    }
+
+    // The boxes at the demo's stores and on the way, every route and date.
+    void situacaoDasCaixas()
+    {
+        auto *janela = abrir<TFrmRelatorioCaixasSitRotaCli>({"&Relatórios", "&Caixas", "Situação por Rota/Cliente"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->cdsSitCaixa->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-caixas-situacao"));
+    }
+
+    // The tracking report straight from the menu: its preview, every status folded.
+    void rastreamentoDeCaixas()
+    {
+        QAction *entrada = vlJanela->EntradaMenu({"&Relatórios", "&Caixas", "Rastreamento - Status"});
+        QVERIFY(entrada && entrada->isEnabled());
+        QMetaObject::invokeMethod(entrada, &QAction::trigger, Qt::QueuedConnection);
+        TfrmVisualizarRelatorio *previa = nullptr;
+        QTRY_VERIFY((previa = vlJanela->findChild<TfrmVisualizarRelatorio *>()));
+        QVERIFY(previa->Relatorio().QuantidadeGrupos() > 0);
+        for (int g = 0; g < previa->Relatorio().QuantidadeGrupos(); ++g)
+            QVERIFY(previa->Relatorio().Dobrado(g));
+        QTest::qWait(50);
+        SalvarImagem(previa->grab(), QStringLiteral("tela1366-caixas-rastreamento"));
+        QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
+        previa->close();
     }
 
     // A small window: as wide as its title needs.

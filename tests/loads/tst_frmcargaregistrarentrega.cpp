@@ -39,8 +39,8 @@ QString recibo(const QDateTime &m, qint64 cliente)
 } // namespace
 
 // The delivery window on the demo as ADMINISTRADOR (function 38). Load 6 is in transit with
-// order 100021 of customer 18 (volumes 5100009-10, in transit since 09/12/2026 16:20). The
-// tests add customer 123 and put on load 6 order 100020 (taken from load 5, which keeps its
+// order 100021 of customer 18 (volumes 5100009-10 and 5100013-14, in transit since 09/12/2026
+// 16:20). The tests add customer 123 and put on load 6 order 100020 (taken from load 5, which keeps its
 // status), its volumes 5100007-8 in transit since 21/05/2024 14:29 (their latest history row,
 // at 14:29:40); the list is read now, so 21/05/2024 14:30 lies inside the window of customer
 // 123. Volumes 5100007 and 5100009 travel in boxes 1000044 and 1000045 (in transit).
@@ -365,10 +365,10 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("Registro salvo com sucesso!")});
         QCOMPARE(escalar(QStringLiteral("SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 6")), qint64(7));
         QCOMPARE(statusDosVolumes(100020), (QList<int>{10, 10}));
-        QCOMPARE(statusDosVolumes(100021), (QList<int>{10, 10}));
+        QCOMPARE(statusDosVolumes(100021), (QList<int>{10, 10, 10, 10}));
         for (const qint64 volume : {5100007, 5100008})
             QCOMPARE(momentoEntregue(volume), QDateTime(QDate(2024, 5, 21), QTime(14, 30)));
-        for (const qint64 volume : {5100009, 5100010})
+        for (const qint64 volume : {5100009, 5100010, 5100013, 5100014})
             QCOMPARE(momentoEntregue(volume), QDateTime(QDate(2026, 12, 10), QTime(10, 5)));
         QCOMPARE(escalar(QStringLiteral("SELECT COUNT(*) FROM tbCaixa WHERE cdCaixa IN (1000044, 1000045) AND cdCaixaStatus = 3")),
                  qint64(2));

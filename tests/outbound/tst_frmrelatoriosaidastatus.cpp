@@ -26,7 +26,7 @@ using namespace apoiosaida;
 // December 2026; order 100010 has every volume cancelled and is never listed, so with the dates
 // emptied the list holds the other 21. Route 1 (BARREIRO) holds customer 1's orders 100001 (3
 // volumes: 2 in box type 1, 1 closed carton) and 100013 (5: 3 and 2), 100006 (2: 1 and 1),
-// 100011 (2: 1 and 1, the carton cancelled), 100017 and 100021 (2 cartons each).
+// 100011 (2: 1 and 1, the carton cancelled), 100017 (2 cartons) and 100021 (4: 2 and 2).
 class TstFrmRelatorioSaidaStatus : public TesteJanelaBanco
 {
     Q_OBJECT
@@ -206,8 +206,8 @@ private Q_SLOTS:
             QCOMPARE(lista->currentText(), QStringLiteral("Todos"));
     }
 
-    // The grid's columns, the totals of every order but 100010 (43 volumes of the demo less its
-    // 2; loaded or delivered ones: 100007's 3, 100020's 2, 100021's 2, 100022's 2; cancelled:
+    // The grid's columns, the totals of every order but 100010 (49 volumes of the demo less its
+    // 2; loaded or delivered ones: 100007's 3, 100020's 2, 100021's 4, 100022's 6; cancelled:
     // 100011's carton) and the legend.
     void colunasETotais()
     {
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->lblTotalSaidas->text(), QStringLiteral("Total Saídas: 21"));
         const qint64 volumes = escalar(QStringLiteral("SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida <> 100010"));
         QCOMPARE(vlJanela->lblTotalVolumes->text(), QStringLiteral("Total Volumes: %1").arg(volumes));
-        QCOMPARE(vlJanela->lblFinalizados->text(), QStringLiteral("Finalizados: 9"));
+        QCOMPARE(vlJanela->lblFinalizados->text(), QStringLiteral("Finalizados: 15"));
         QCOMPARE(vlJanela->lblCancelados->text(), QStringLiteral("Cancelados: 1"));
         // Cubic metres and kilograms with three decimals, the sums of the orders' columns.
         double m3 = 0, kg = 0;
@@ -370,7 +370,7 @@ private Q_SLOTS:
                                   << QStringList{"Previsão para Geração de Cargas", "Total por Saída", "Cxa Fechada", "Fracionados",
                                                  "Rota:", "100001", "100022", "Fechamento da Rota: CENTRO-SUL"}
                                   << QStringList{"Análise Consolidada"}
-                                  << "Fechamento da Rota: BARREIRO\\s+16,00\\s+\\S+\\s+\\S+\\s+9,00\\s+\\S+\\s+\\S+\\s+7,00\\s"
+                                  << "Fechamento da Rota: BARREIRO\\s+18,00\\s+\\S+\\s+\\S+\\s+9,00\\s+\\S+\\s+\\S+\\s+9,00\\s"
                                   << QStringList{"100001", "100013", "100017", "100006", "100011", "100021", "Fechamento da Rota: BARREIRO",
                                                  "100002"};
     }

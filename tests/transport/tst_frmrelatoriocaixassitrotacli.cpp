@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(vlPrincipal->BotoesHabilitados(), (QList<TAtalhos>{aPesquisar, aImprimir, aExportar}));
         QCOMPARE(TitulosVisiveis(vlJanela->dbgSitCaixa),
                  (QStringList{"Cód.Rota", "Rota", "Cód.Cliente", "Cliente", "Dt.Saída", "Status", "Qtd.Caixas"}));
-        QCOMPARE(vlJanela->dbgSitCaixa->columnWidth(0), 50);
+        QVERIFY(vlJanela->dbgSitCaixa->columnWidth(0) >= 50);
         QCOMPARE(vlJanela->cdsSitCaixa->Valor(0, QStringLiteral("NmCliente")).toString(), QStringLiteral("ZZ LOJA A1"));
 
         Digitar(vlJanela->EdtCdCliente, QStringLiteral("9212"));
