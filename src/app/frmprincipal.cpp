@@ -22,6 +22,7 @@
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "transport/frmrelatoriocaixassitrotacli.h"
+#include "stock/frmrelatorioestoqueexpedicao.h"
 #include "ui/frmconfigurarestacao.h"
 
 #include <QMenu>
@@ -97,7 +98,10 @@ void TfrmPrincipal::montarMenu()
     });
     AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), futura);
     AdicionarEntrada(cargas, QStringLiteral("&Status"), futura);
-    AdicionarEntrada(relatorios, QStringLiteral("&Estoque em Expedição"), futura);
+    // The list and its report only read: no access check.
+    AdicionarEntrada(relatorios, QStringLiteral("&Estoque em Expedição"), [this] {
+        AbrirJanela<TfrmRelatorioEstoqueExpedicao>(TfrmRelatorioEstoqueExpedicao::ChaveJanela(), false);
+    });
     QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
     AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), [this] {
         AbrirJanela<TfrmRelatorioAcompanhamentoConferenciaSaida>(TfrmRelatorioAcompanhamentoConferenciaSaida::ChaveJanela(),

@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     TServicoSomQt som;
     TServicoUrlQt url;
     TAutorizadorJanela autorizador;
-    TfrmPrincipal principal(*inicio.dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
+    TfrmPrincipal principal(*inicio.dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador, &relogio});
     principal.showMaximized();
     return QApplication::exec();
 }

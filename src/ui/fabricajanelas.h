@@ -1,26 +1,29 @@
 #pragma once
 
 #include "ui/frmpadrao.h"
+#include "util/relogiosistema.h"
 
 #include <memory>
 #include <utility>
 
 class IAutorizador;
 class IJanelaPrincipal;
+class IRelogioSistema;
 class IServicoArquivo;
 class IServicoMensagemJanela;
 class IServicoSom;
 class IServicoUrl;
 
 // The services the windows use instead of calling the desktop directly, so that tests run
-// them without a person: message boxes, the save-file dialog, the alert sound, the browser and
-// the supervisor's authorisation.
+// them without a person: message boxes, the save-file dialog, the alert sound, the browser, the
+// supervisor's authorisation and the clock (none: the workstation's own).
 struct TServicosJanela {
     IServicoMensagemJanela &mensagens;
     IServicoArquivo &arquivos;
     IServicoSom &som;
     IServicoUrl &url;
     IAutorizador &autorizador;
+    IRelogioSistema *relogio = nullptr;
 };
 
 // What a standard window's constructor receives. Only the factory issues it, so no standard
@@ -50,6 +53,8 @@ public:
 
     IJanelaPrincipal &Principal() const { return vlPrincipal; }
     const TServicosJanela &Servicos() const { return vlServicos; }
+    // The date and time now, by the windows' clock.
+    QDateTime Agora() const { return vlServicos.relogio ? vlServicos.relogio->Agora() : QDateTime::currentDateTime(); }
 
     // A window ready to be shown (or freed: a refusal raised by its creation frees it).
     template <class Janela, class... Argumentos> std::unique_ptr<Janela> Criar(Argumentos &&...argumentos)

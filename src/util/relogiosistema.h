@@ -2,14 +2,17 @@
 
 #include <QDateTime>
 
-// Sets the workstation clock. The program sets it once at start-up from the database
-// server's clock; tests replace it so that they never touch the real clock.
+// The workstation clock. The program sets it once at start-up from the database server's
+// clock, and the windows read "now" from it (a lot's expiry against today); tests replace it so
+// that they never touch the real clock and can fix the date.
 class IRelogioSistema
 {
 public:
     virtual ~IRelogioSistema() = default;
     // Sets the local clock; returns false when the system refuses (no privilege).
     virtual bool Definir(const QDateTime &momento) = 0;
+    // The local date and time now.
+    virtual QDateTime Agora() const { return QDateTime::currentDateTime(); }
 };
 
 // The real clock of the workstation. A clock already within a second of the wanted time is

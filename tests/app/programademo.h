@@ -58,7 +58,7 @@ protected:
     // The main window on the screen (maximized or at its size), with its login open over it.
     void mostrarPrincipal(bool maximizada)
     {
-        vlJanela = std::make_unique<TfrmPrincipal>(*vlInicio->dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador});
+        vlJanela = std::make_unique<TfrmPrincipal>(*vlInicio->dm(), TServicosJanela{mensagens, arquivos, som, url, autorizador, &vlRelogio});
         if (maximizada) {
             vlJanela->showMaximized();
         } else {

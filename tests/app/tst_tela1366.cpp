@@ -1,4 +1,5 @@
 #include "programademo.h"
+#include "../outbound/apoioanalise.h"
 #include "../ui/textoscortados.h"
 #include "access/frmlogin.h"
 #include "app/criadordemo.h"
@@ -25,8 +26,10 @@
 #include "outbound/frmsaidaregistrarexpedicao.h"
 #include "relogiofalso.h"
 #include "servicomensagemgravador.h"
+#include "stock/frmrelatorioestoqueexpedicao.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
+#include "util/versao.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -353,6 +356,41 @@ private Q_SLOTS:
         SalvarImagem(previa->grab(), QStringLiteral("tela1366-caixas-rastreamento"));
         QCOMPARE(mensagens.Textos(QStringLiteral("Erro")), QStringList());
         previa->close();
+    }
+
+    // The demo's whole expedition stock, coloured by expiry, with its totals and legend; then
+    // its printed list, exported to PDF from the preview and read back, its first page kept as a
+    // picture.
+    void estoqueEmExpedicao()
+    {
+        auto *janela = abrir<TfrmRelatorioEstoqueExpedicao>({"&Relatórios", "&Estoque em Expedição"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        QTest::keyClick(vlJanela.get(), Qt::Key_F5);
+        QTRY_VERIFY(janela->cdsEstoque->rowCount() > 0);
+        const qint64 total = escalar(QStringLiteral("SELECT SUM(qtLote) FROM tbEstoqueExpedicao"));
+        QCOMPARE(janela->lblEstoqueTotal->text(), QStringLiteral("Estoque Total: ") + QLocale().toString(total));
+        conferir(janela, QStringLiteral("tela1366-estoque-expedicao"));
+
+        QTest::keyClick(vlJanela.get(), Qt::Key_P, Qt::ControlModifier);
+        TfrmVisualizarRelatorio *previa = nullptr;
+        QTRY_VERIFY((previa = apoioanalise::previaAberta(*vlJanela)));
+        const QString pdf = vlDir.filePath(QStringLiteral("estoque-expedicao-demo.pdf"));
+        QString erro;
+        const QString texto = apoioanalise::TextoDoPdf(*previa, arquivos, pdf, &erro);
+        QVERIFY2(!texto.isEmpty(), qPrintable(erro));
+        const QString primeiroLote = janela->cdsEstoque->Valor(0, QStringLiteral("nmLote")).toString();
+        for (const QString &esperado : {QStringLiteral("Estoque Área de Espera"), QStringLiteral("Vencto"), QStringLiteral("Entrada"),
+                                        primeiroLote, QStringLiteral("Módulo: Vexo WMS - Expedição"),
+                                        QStringLiteral("Versão: ") + VersaoExe(), QStringLiteral("Usuário: ADMINISTRADOR")})
+            QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral("\n") + texto));
+        QProcess pagina;
+        pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                                                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                  vlDir.filePath(QStringLiteral("tela1366-estoque-expedicao-relatorio"))});
+        QVERIFY(pagina.waitForFinished(30000) && pagina.exitCode() == 0);
+        apoio::GuardarParaVer(vlDir.filePath(QStringLiteral("tela1366-estoque-expedicao-relatorio-1.png")));
+        apoioanalise::Fechar(previa);
     }
 
     // A small window: as wide as its title needs.

@@ -5,6 +5,7 @@
 
 #include "access/usuario.h"
 #include "bancoteste.h"
+#include "relogiofalso.h"
 #include "ui/aplicacaovexo.h"
 #include "ui/autorizador.h"
 #include "ui/barraatalhos.h"
@@ -123,7 +124,15 @@ class ArquivoTeste : public IServicoArquivo
 {
 public:
     QString SalvarArquivo(const QString &, const QString &, const QString &) override { return resposta; }
+    // The file the dialog was opened on is kept.
+    QString SalvarArquivoProposto(const QString &titulo, const QString &filtro, const QString &extensao,
+                                  const QString &arquivoProposto) override
+    {
+        proposto = arquivoProposto;
+        return SalvarArquivo(titulo, filtro, extensao);
+    }
     QString resposta;
+    QString proposto;
 };
 
 class SomTeste : public IServicoSom
@@ -154,7 +163,7 @@ class PrincipalTeste : public QMainWindow, public IJanelaPrincipal
 {
 public:
     explicit PrincipalTeste(int codigoUsuario)
-        : fabrica(*this, TServicosJanela{mensagens, arquivos, som, url, autorizador}),
+        : fabrica(*this, TServicosJanela{mensagens, arquivos, som, url, autorizador, &relogio}),
           vlImagemAtivo({TDelegateCheck::ImagemCheck(0), TDelegateCheck::ImagemCheck(1)})
     {
         setWindowTitle(QStringLiteral("Vexo WMS - Expedição"));
@@ -245,6 +254,8 @@ public:
     SomTeste som;
     UrlTeste url;
     AutorizadorTeste autorizador;
+    // The clock of the windows: the real one until the test fixes the moment.
+    RelogioFalso relogio;
     TFabricaJanelas fabrica;
     std::unique_ptr<TUsuario> usuario;
     QMdiArea *area;
