@@ -10,6 +10,8 @@
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "loads/frmrelatorioacompanhamentocarregamento.h"
+#include "loads/frmrelatoriocargastatus.h"
+#include "loads/frmrelatorioconferenciacarga.h"
 #include "outbound/frmrelanaliseporcliente.h"
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatorioexpedicaoanaliseusuario.h"
@@ -84,8 +86,12 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(cargas, QStringLiteral("&Acompanhar Carregamento"), [this] {
         AbrirJanela<TfrmRelatorioAcompanhamentoCarregamento>(TfrmRelatorioAcompanhamentoCarregamento::ChaveJanela(), false);
     });
-    AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), futura);
-    AdicionarEntrada(cargas, QStringLiteral("&Status"), futura);
+    AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), [this] {
+        AbrirJanela<TfrmRelatorioConferenciaCarga>(TfrmRelatorioConferenciaCarga::ChaveJanela(), false);
+    });
+    AdicionarEntrada(cargas, QStringLiteral("&Status"), [this] {
+        AbrirJanela<TfrmRelatorioCargaStatus>(TfrmRelatorioCargaStatus::ChaveJanela(), false);
+    });
     AdicionarEntrada(relatorios, QStringLiteral("&Estoque em Expedição"), futura);
     QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
     AdicionarEntrada(saidas, QStringLiteral("Acompanhar &Conferência"), [this] {

@@ -29,21 +29,23 @@ namespace {
 
 const char *const FormatoMedida = "#####0.000";
 
+// Fourteen columns in the width of a laptop's screen: the titles of the short columns over two
+// lines.
 const QList<TColunaGrade> Colunas = {
     {"cdCarga", "Código"},
-    {"dtInicial", "Dt. Inicial", "dd/mm/yy"},
-    {"dtFinal", "Dt. Final", "dd/mm/yy"},
-    {"qtSaidas", "Qt. Saídas"},
-    {"qtVolumes", "Qt. Volumes"},
-    {"VolumeCarga", "Vol.Carga(m3)", FormatoMedida},
-    {"PesoCarga", "Peso Carga(Kg)", FormatoMedida},
-    {"cdRota", "Cód. Rota"},
+    {"dtInicial", "Dt.\nInicial", "dd/mm/yy"},
+    {"dtFinal", "Dt.\nFinal", "dd/mm/yy"},
+    {"qtSaidas", "Qt.\nSaídas"},
+    {"qtVolumes", "Qt.\nVolumes"},
+    {"VolumeCarga", "Vol.Carga\n(m3)", FormatoMedida},
+    {"PesoCarga", "Peso Carga\n(Kg)", FormatoMedida},
+    {"cdRota", "Cód.\nRota"},
     {"nmTransportadora", "Transportadora"},
     {"nmMotorista", "Motorista"},
     {"nmCaminhao", "Caminhão"},
     {"Placa", "Placa"},
-    {"VolumeCaminhao", "Vol.Cami.(m3)", FormatoMedida},
-    {"CapacidadeCaminhao", "Capac.Cam(Kg)", FormatoMedida},
+    {"VolumeCaminhao", "Vol.Cami.\n(m3)", FormatoMedida},
+    {"CapacidadeCaminhao", "Capac.Cam\n(Kg)", FormatoMedida},
     {"cdCargaStatus", "", "", false},
     {"nmCargaStatus", "", "", false},
     {"nmRota", "", "", false},
@@ -94,7 +96,6 @@ TfrmRelatorioCargaStatus::TfrmRelatorioCargaStatus(const TContextoJanela &contex
     grdCargas = new TGradeLista(this);
     grdCargas->setObjectName(QStringLiteral("grdCargas"));
     grdCargas->DefinirChave(QStringLiteral("cdCarga"));
-    grdCargas->DefinirColunaElastica(QStringLiteral("nmTransportadora"));
     grdCargas->DefinirCorLinha(
         [](const RowSet &linhas, int linha) { return CorDoStatus(int(linhas.Inteiro(linha, QStringLiteral("cdCargaStatus")))); });
     dbgCargas = grdCargas->Visao();
@@ -115,6 +116,8 @@ TfrmRelatorioCargaStatus::TfrmRelatorioCargaStatus(const TContextoJanela &contex
 
     auto *grupo = new QGroupBox(QStringLiteral("Cargas Carregadas"), this);
     auto *grupoLayout = new QVBoxLayout(grupo);
+    // Every pixel of the width for the grid's columns.
+    grupoLayout->setContentsMargins(2, 4, 2, 2);
     grupoLayout->addWidget(grdCargas, 1);
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(grdCargas->Legenda(cores, Qt::Horizontal, grupo));
@@ -123,6 +126,7 @@ TfrmRelatorioCargaStatus::TfrmRelatorioCargaStatus(const TContextoJanela &contex
     grupoLayout->addLayout(rodape);
 
     auto *geral = new QVBoxLayout(this);
+    geral->setContentsMargins(4, 6, 4, 4);
     geral->addWidget(pnlFiltro);
     geral->addWidget(grupo, 1);
     resize(1100, 600);

@@ -104,8 +104,9 @@ private Q_SLOTS:
         QCOMPARE(vlJanela->pnlFiltro->cbbTransportadora->currentText(), QStringLiteral("Todas"));
         QCOMPARE(vlPrincipal->BotoesHabilitados(), QList<TAtalhos>{aPesquisar});
         QCOMPARE(TitulosVisiveis(vlJanela->dbgCargas),
-                 (QStringList{"Código", "Dt. Inicial", "Dt. Final", "Qt. Saídas", "Qt. Volumes", "Vol.Carga(m3)", "Peso Carga(Kg)",
-                              "Cód. Rota", "Transportadora", "Motorista", "Caminhão", "Placa", "Vol.Cami.(m3)", "Capac.Cam(Kg)"}));
+                 (QStringList{"Código", "Dt.\nInicial", "Dt.\nFinal", "Qt.\nSaídas", "Qt.\nVolumes", "Vol.Carga\n(m3)",
+                              "Peso Carga\n(Kg)", "Cód.\nRota", "Transportadora", "Motorista", "Caminhão", "Placa",
+                              "Vol.Cami.\n(m3)", "Capac.Cam\n(Kg)"}));
         QCOMPARE(vlJanela->lblTotalRegistros->text(), QStringLiteral("Total Registros:"));
     }
 
@@ -155,7 +156,7 @@ private Q_SLOTS:
             QCOMPARE(cor, esperadas.at(i));
         }
         QCOMPARE(QColor(255, 174, 255).red() | QColor(255, 174, 255).green() << 8 | QColor(255, 174, 255).blue() << 16, 16756479);
-        const int peso = TitulosVisiveis(vlJanela->dbgCargas).indexOf(QStringLiteral("Peso Carga(Kg)"));
+        const int peso = TitulosVisiveis(vlJanela->dbgCargas).indexOf(QStringLiteral("Peso Carga\n(Kg)"));
         QCOMPARE(vlJanela->cdsCargas->index(0, peso).data().toString(), QString());
         QCOMPARE(vlJanela->cdsCargas->index(4, peso).data().toString(), QStringLiteral("149,640"));
     }
