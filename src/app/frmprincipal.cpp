@@ -12,6 +12,8 @@
 #include "loads/frmcargaregistrarentrega.h"
 #include "loads/frmcargaregistrarsaida.h"
 #include "loads/frmrelatorioacompanhamentocarregamento.h"
+#include "loads/frmrelatoriocargastatus.h"
+#include "loads/frmrelatorioconferenciacarga.h"
 #include "outbound/frmrelanaliseporcliente.h"
 #include "outbound/frmrelatorioacompanhamentoconferenciasaida.h"
 #include "outbound/frmrelatorioexpedicaoanaliseusuario.h"
@@ -21,8 +23,8 @@
 #include "outbound/frmrelatoriosaidavolumestatus.h"
 #include "outbound/frmsaidaintegrarerp.h"
 #include "outbound/frmsaidaregistrarexpedicao.h"
-#include "transport/frmrelatoriocaixassitrotacli.h"
 #include "stock/frmrelatorioestoqueexpedicao.h"
+#include "transport/frmrelatoriocaixassitrotacli.h"
 #include "ui/frmconfigurarestacao.h"
 
 #include <QMenu>
@@ -37,9 +39,6 @@ TfrmPrincipal::TfrmPrincipal(TdmPrincipal &dm, const TServicosJanela &servicos, 
 
 void TfrmPrincipal::montarMenu()
 {
-    // Entries without a function open windows of later versions: shown, but disabled.
-    const std::function<void()> futura;
-
     QMenu *cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
     QMenu *caixa = cadastros->addMenu(QStringLiteral("Cai&xa"));
     AdicionarEntrada(caixa, QStringLiteral("Cai&xa"), [this] {
@@ -96,8 +95,13 @@ void TfrmPrincipal::montarMenu()
     AdicionarEntrada(cargas, QStringLiteral("&Acompanhar Carregamento"), [this] {
         AbrirJanela<TfrmRelatorioAcompanhamentoCarregamento>(TfrmRelatorioAcompanhamentoCarregamento::ChaveJanela(), false);
     });
-    AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), futura);
-    AdicionarEntrada(cargas, QStringLiteral("&Status"), futura);
+    // The load reports only read: no access check.
+    AdicionarEntrada(cargas, QStringLiteral("&Conferência/Carregamento"), [this] {
+        AbrirJanela<TfrmRelatorioConferenciaCarga>(TfrmRelatorioConferenciaCarga::ChaveJanela(), false);
+    });
+    AdicionarEntrada(cargas, QStringLiteral("&Status"), [this] {
+        AbrirJanela<TfrmRelatorioCargaStatus>(TfrmRelatorioCargaStatus::ChaveJanela(), false);
+    });
     // The list and its report only read: no access check.
     AdicionarEntrada(relatorios, QStringLiteral("&Estoque em Expedição"), [this] {
         AbrirJanela<TfrmRelatorioEstoqueExpedicao>(TfrmRelatorioEstoqueExpedicao::ChaveJanela(), false);

@@ -134,8 +134,8 @@ RowSet TCarga::ListarSaidas()
     return dmPrincipal->Abrir(consulta);
 }
 
-RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
-                         QString pPlaca, QString pTransportadora, int pCdStatus, bool pSomenteCodigos)
+void TCarga::filtrarCargas(TConsulta &consulta, QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
+                           QString pCaminhao, QString pPlaca, QString pTransportadora, bool pSomenteCodigos)
 {
     for (QString *texto : {&pCodigo, &pData, &pCodigoRota, &pMotorista, &pCaminhao, &pPlaca, &pTransportadora}) {
         *texto = texto->trimmed();
@@ -154,7 +154,6 @@ RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QS
         }
     }
     auto contem = [](const QString &texto) { return texto == QLatin1String("%") ? texto : QLatin1Char('%') + texto + QLatin1Char('%'); };
-    TConsulta consulta = TdmCarga::qryPesquisar();
     consulta.Param(QStringLiteral("pCdCarga"), pCodigo)
         .Param(QStringLiteral("pCdRota"), pCodigoRota)
         .Param(QStringLiteral("pPlaca"), contem(pPlaca))
@@ -164,10 +163,26 @@ RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QS
         .Param(QStringLiteral("pNomeCaminhao"), contem(pCaminhao))
         .Param(QStringLiteral("pTransportadora"), pTransportadora)
         .Param(QStringLiteral("pNomeTransportadora"), contem(pTransportadora))
-        .Param(QStringLiteral("pCdStatus"), pCdStatus)
         .Param(QStringLiteral("pPorNome"), pSomenteCodigos ? 0 : 1)
         .Param(QStringLiteral("pComData"), data.isValid() ? 1 : 0)
         .Param(QStringLiteral("pData"), (data.isValid() ? data : QDate(1900, 1, 1)).startOfDay());
+}
+
+RowSet TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
+                         QString pPlaca, QString pTransportadora, int pCdStatus, bool pSomenteCodigos)
+{
+    TConsulta consulta = TdmCarga::qryPesquisar();
+    filtrarCargas(consulta, pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora, pSomenteCodigos);
+    consulta.Param(QStringLiteral("pCdStatus"), pCdStatus);
+    return dmPrincipal->Abrir(consulta);
+}
+
+RowSet TCarga::RelatorioCargaStatus(QString pCodigo, QString pData, QString pTransportadora, QString pPlaca, QString pCaminhao,
+                                    QString pMotorista, QString pCodigoRota, bool pSomenteCodigos)
+{
+    TConsulta consulta = TdmCarga::qryRelatorioCargaStatus();
+    filtrarCargas(consulta, pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora, pSomenteCodigos);
+    consulta.Param(QStringLiteral("pExibirCliente"), ExibirDadosCliente() ? 1 : 0);
     return dmPrincipal->Abrir(consulta);
 }
 

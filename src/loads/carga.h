@@ -11,6 +11,7 @@
 #include <memory>
 
 class TCaminhao;
+class TConsulta;
 class TMotorista;
 class TRota;
 
@@ -63,6 +64,15 @@ public:
     // pSomenteCodigos: truck 3 is not also a truck named "VW 13.180"); status 0 for any.
     static RowSet Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista, QString pCaminhao,
                             QString pPlaca, QString pTransportadora, int pCdStatus, bool pSomenteCodigos = false);
+    // The load status report: the loads the filters select as Pesquisar does, of every status,
+    // one row per order that has a measured volume: the load's columns (CdCarga, DtInicial,
+    // dtFinal, cdCargaStatus, nmCargaStatus, CdRota, nmRota, CdMotorista, NmMotorista, CdCaminhao,
+    // NmCaminhao, Placa, CdTransportadora, NmTransportadora, QtSaidas, QtVolumes, VolumeCarga,
+    // PesoCarga, VolumeCaminhao, CapacidadeCaminhao: NULL measures before the loading) and the
+    // order's (CdSaida, DtSaida, CdCliente, nmCliente, QtVolSaida, Volume in cm³, Peso in g).
+    static RowSet RelatorioCargaStatus(QString pCodigo, QString pData, QString pTransportadora, QString pPlaca,
+                                       QString pCaminhao, QString pMotorista, QString pCodigoRota,
+                                       bool pSomenteCodigos = false);
     // The head of the load manifest, one row: cdCarga, cdRota, nmRota, nmTransportadora (the
     // carrier of the load's driver), nmMotorista, nmCaminhao, Placa, dtInicial, dtFinal,
     // VolumeCarga (m³) and PesoCarga (kg) as frozen when the loading ended.
@@ -123,6 +133,10 @@ private:
     // A refusal the user reads without the class name: logged with the "[TCarga] " prefix (its
     // line breaks as blanks), raised with the text alone.
     [[noreturn]] static void recusar(const QString &texto);
+    // The search's filters bound to a statement of loads (Pesquisar, RelatorioCargaStatus):
+    // blanks match everything, a code ignores the date, "Data inválida!" for a date that is none.
+    static void filtrarCargas(TConsulta &consulta, QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
+                              QString pCaminhao, QString pPlaca, QString pTransportadora, bool pSomenteCodigos);
     void validarTransporte(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao);
     // Logs "<titulo> <detalhe>" and raises "<titulo>\r<detalhe> Selecione <registro> para continuar
     // o cadastro." with the help context of the field.

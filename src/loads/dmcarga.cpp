@@ -159,45 +159,91 @@ TConsulta TdmCarga::qryLimparConferencia()
                      QStringLiteral("DELETE FROM tbCargaConferencia WHERE cdCarga = :pCdCarga"));
 }
 
-TConsulta TdmCarga::qryPesquisar()
+namespace {
+
+// The loads the search filters select (code, route, plate, driver, truck and carrier by code
+// pattern or part of the name, a day within the load's dates when :pComData = 1), each with its
+// orders and uncancelled volumes counted and the measures frozen when its loading ended; with
+// `comStatus`, only those of status :pCdStatus (0: any). No order: the caller adds its own.
+QString cargasSelecionadas(bool comStatus)
 {
     const Dialeto &d = dialeto();
     auto texto = [&d](const char *coluna) { return d.InteiroComoTexto(QString::fromLatin1(coluna)); };
-    return TConsulta(
-        QStringLiteral("qryPesquisar"),
-        QStringLiteral("SELECT crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.cdCargaStatus, sta.nmCargaStatus, crg.cdRota, rta.nmRota,"
-                       " crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cmn.nmCaminhao, cmn.Placa,"
-                       " mot.cdTransportadora, trp.nmTransportadora,"
-                       " COUNT(DISTINCT sai.cdSaida) AS qtSaidas, COUNT(DISTINCT vol.cdVolume) AS qtVolumes,"
-                       " %1 AS VolumeCarga, %2 AS PesoCarga, %3 AS VolumeCaminhao, %4 AS CapacidadeCaminhao"
-                       " FROM tbCarga crg"
-                       " JOIN tbCargaStatus sta ON sta.cdCargaStatus = crg.cdCargaStatus"
-                       " JOIN tbRota rta ON rta.cdRota = crg.cdRota"
-                       " JOIN tbTransportadoraMotorista mot ON mot.cdMotorista = crg.cdMotorista"
-                       " JOIN tbTransportadoraCaminhao cmn ON cmn.cdCaminhao = crg.cdCaminhao"
-                       " JOIN tbTransportadora trp ON trp.cdTransportadora = mot.cdTransportadora"
-                       " LEFT JOIN tbSaida sai ON sai.cdCarga = crg.cdCarga"
-                       " LEFT JOIN tbSaidaVolume vol ON vol.cdSaida = sai.cdSaida AND vol.cdVolumeStatus <> 11"
-                       " WHERE %5 LIKE :pCdCarga AND %6 LIKE :pCdRota AND cmn.Placa %10 :pPlaca"
-                       " AND (%7 LIKE :pMotorista OR (:pPorNome = 1 AND mot.nmMotorista %10 :pNomeMotorista))"
-                       " AND (%8 LIKE :pCaminhao OR (:pPorNome = 1 AND cmn.nmCaminhao %10 :pNomeCaminhao))"
-                       " AND (%9 LIKE :pTransportadora OR (:pPorNome = 1 AND trp.nmTransportadora %10 :pNomeTransportadora))"
-                       " AND (:pCdStatus = 0 OR crg.cdCargaStatus = :pCdStatus)"
-                       " AND (:pComData = 0 OR (crg.dtInicial <= :pData AND crg.dtFinal >= :pData))"
-                       " GROUP BY crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.cdCargaStatus, sta.nmCargaStatus, crg.cdRota,"
-                       " rta.nmRota, crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cmn.nmCaminhao, cmn.Placa,"
-                       " mot.cdTransportadora, trp.nmTransportadora, crg.VolumeCarga, crg.PesoCarga, crg.VolumeCaminhao,"
-                       " crg.CapacidadeCaminhao"
-                       " ORDER BY crg.cdCarga")
-            // The measures stay NULL until the loading finishes and stores them. The load's volume is
-            // rounded to 6 places and then kept with 3, as the column it is shown in holds.
-            .arg(d.Arredondar(d.Arredondar(QStringLiteral("CAST(crg.VolumeCarga AS FLOAT) / 1000000"), 6), 3),
-                 d.Arredondar(QStringLiteral("CAST(crg.PesoCarga AS FLOAT) / 1000"), 3),
-                 d.Arredondar(QStringLiteral("CAST(crg.VolumeCaminhao AS FLOAT) / 1000000"), 3),
-                 d.Arredondar(QStringLiteral("CAST(crg.CapacidadeCaminhao AS FLOAT) / 1000"), 3),
-                 texto("crg.cdCarga"), texto("crg.cdRota"), texto("mot.cdMotorista"), texto("cmn.cdCaminhao"),
-                 texto("trp.cdTransportadora"))
-            .arg(d.LikeSemCaixa()));
+    return QStringLiteral("SELECT crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.cdCargaStatus, sta.nmCargaStatus, crg.cdRota, rta.nmRota,"
+                          " crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cmn.nmCaminhao, cmn.Placa,"
+                          " mot.cdTransportadora, trp.nmTransportadora,"
+                          " COUNT(DISTINCT sai.cdSaida) AS qtSaidas, COUNT(DISTINCT vol.cdVolume) AS qtVolumes,"
+                          " %1 AS VolumeCarga, %2 AS PesoCarga, %3 AS VolumeCaminhao, %4 AS CapacidadeCaminhao"
+                          " FROM tbCarga crg"
+                          " JOIN tbCargaStatus sta ON sta.cdCargaStatus = crg.cdCargaStatus"
+                          " JOIN tbRota rta ON rta.cdRota = crg.cdRota"
+                          " JOIN tbTransportadoraMotorista mot ON mot.cdMotorista = crg.cdMotorista"
+                          " JOIN tbTransportadoraCaminhao cmn ON cmn.cdCaminhao = crg.cdCaminhao"
+                          " JOIN tbTransportadora trp ON trp.cdTransportadora = mot.cdTransportadora"
+                          " LEFT JOIN tbSaida sai ON sai.cdCarga = crg.cdCarga"
+                          " LEFT JOIN tbSaidaVolume vol ON vol.cdSaida = sai.cdSaida AND vol.cdVolumeStatus <> 11"
+                          " WHERE %5 LIKE :pCdCarga AND %6 LIKE :pCdRota AND cmn.Placa %10 :pPlaca"
+                          " AND (%7 LIKE :pMotorista OR (:pPorNome = 1 AND mot.nmMotorista %10 :pNomeMotorista))"
+                          " AND (%8 LIKE :pCaminhao OR (:pPorNome = 1 AND cmn.nmCaminhao %10 :pNomeCaminhao))"
+                          " AND (%9 LIKE :pTransportadora OR (:pPorNome = 1 AND trp.nmTransportadora %10 :pNomeTransportadora))"
+                          "%11"
+                          " AND (:pComData = 0 OR (crg.dtInicial <= :pData AND crg.dtFinal >= :pData))"
+                          " GROUP BY crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.cdCargaStatus, sta.nmCargaStatus, crg.cdRota,"
+                          " rta.nmRota, crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cmn.nmCaminhao, cmn.Placa,"
+                          " mot.cdTransportadora, trp.nmTransportadora, crg.VolumeCarga, crg.PesoCarga, crg.VolumeCaminhao,"
+                          " crg.CapacidadeCaminhao")
+        // The measures stay NULL until the loading finishes and stores them. The load's volume is
+        // rounded to 6 places and then kept with 3, as the column it is shown in holds.
+        .arg(d.Arredondar(d.Arredondar(QStringLiteral("CAST(crg.VolumeCarga AS FLOAT) / 1000000"), 6), 3),
+             d.Arredondar(QStringLiteral("CAST(crg.PesoCarga AS FLOAT) / 1000"), 3),
+             d.Arredondar(QStringLiteral("CAST(crg.VolumeCaminhao AS FLOAT) / 1000000"), 3),
+             d.Arredondar(QStringLiteral("CAST(crg.CapacidadeCaminhao AS FLOAT) / 1000"), 3), texto("crg.cdCarga"),
+             texto("crg.cdRota"), texto("mot.cdMotorista"), texto("cmn.cdCaminhao"), texto("trp.cdTransportadora"))
+        .arg(d.LikeSemCaixa(), comStatus ? QStringLiteral(" AND (:pCdStatus = 0 OR crg.cdCargaStatus = :pCdStatus)") : QString());
+}
+
+} // namespace
+
+TConsulta TdmCarga::qryPesquisar()
+{
+    return TConsulta(QStringLiteral("qryPesquisar"), cargasSelecionadas(true) + QStringLiteral(" ORDER BY crg.cdCarga"));
+}
+
+TConsulta TdmCarga::qryRelatorioCargaStatus()
+{
+    // The loads of the search whatever their status (CargasTmp); their orders with the volumes
+    // not cancelled counted (SaidasCg); the measure of each such volume that has product lines
+    // (PesoVolume), summed per order (ResumoSaida). An order without a measured volume drops out,
+    // and so does a load without a measured order.
+    TConsulta consulta(
+        QStringLiteral("qryRelatorioCargaStatus"),
+        QStringLiteral("WITH CargasTmp AS (%1),"
+                       " SaidasCg AS ("
+                       " SELECT sai.cdCarga, sai.cdSaida, sai.dtSaida, sai.cdCliente,"
+                       " CASE WHEN :pExibirCliente = 0 THEN 'DADOS DO CLIENTE OCULTOS' ELSE cli.nmCliente END AS nmCliente,"
+                       " (SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = sai.cdSaida AND v.cdVolumeStatus <> 11)"
+                       " AS qtVolumes"
+                       " FROM tbSaida sai JOIN tbCliente cli ON cli.cdCliente = sai.cdCliente"
+                       " WHERE sai.cdCarga IN (SELECT cdCarga FROM CargasTmp)),"
+                       " PesoVolume AS (%2),"
+                       " ResumoSaida AS (SELECT cdSaida, SUM(Volume) AS Volume, SUM(Peso) AS Peso FROM PesoVolume GROUP BY cdSaida)"
+                       " SELECT crg.cdCarga AS CdCarga, crg.dtInicial AS DtInicial, crg.dtFinal, crg.cdCargaStatus,"
+                       " crg.nmCargaStatus, crg.cdRota AS CdRota, crg.nmRota, crg.cdMotorista AS CdMotorista,"
+                       " crg.nmMotorista AS NmMotorista, crg.cdCaminhao AS CdCaminhao, crg.nmCaminhao AS NmCaminhao, crg.Placa,"
+                       " crg.cdTransportadora AS CdTransportadora, crg.nmTransportadora AS NmTransportadora,"
+                       " crg.qtSaidas AS QtSaidas, crg.qtVolumes AS QtVolumes, crg.VolumeCarga, crg.PesoCarga,"
+                       " crg.VolumeCaminhao, crg.CapacidadeCaminhao,"
+                       " sai.cdSaida AS CdSaida, sai.dtSaida AS DtSaida, sai.cdCliente AS CdCliente, sai.nmCliente,"
+                       " sai.qtVolumes AS QtVolSaida, res.Volume, res.Peso"
+                       " FROM CargasTmp crg"
+                       " JOIN SaidasCg sai ON sai.cdCarga = crg.cdCarga"
+                       " JOIN ResumoSaida res ON res.cdSaida = sai.cdSaida"
+                       " ORDER BY crg.cdCarga, sai.cdSaida")
+            .arg(cargasSelecionadas(false),
+                 TdmSaida::MedidaPorVolume(QStringLiteral("v.cdSaida IN (SELECT cdSaida FROM SaidasCg)"))));
+    // A load code finds one load; the other filters a day of a route or the whole history.
+    consulta.PlanoACadaExecucao();
+    return consulta;
 }
 
 TConsulta TdmCarga::qryListarClientes()

@@ -34,6 +34,11 @@ public:
     // Loads by code, route, plate, driver, truck and carrier (code pattern or part of the name),
     // status (0: any) and a day within the load's dates (:pComData = 0: any day).
     static TConsulta qryPesquisar();
+    // The load status report: one row per order of the loads the search filters select (any
+    // status), the load's columns repeated on each, with the order's uncancelled volumes
+    // (QtVolSaida) and its measured volume (cm³) and weight (g). Orders without a measured
+    // volume, and loads without such an order, are left out.
+    static TConsulta qryRelatorioCargaStatus();
     // The route's customers (Ativo 0) and the customers with orders in the load (Ativo 1, with
     // their uncancelled volumes), kept when Ativo is like :pAtivo.
     static TConsulta qryListarClientes();

@@ -2,8 +2,6 @@
 
 #include "ui/frmpadrao.h"
 
-#include <memory>
-
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -11,7 +9,7 @@ class QPushButton;
 class QTableView;
 class TGradeLista;
 class TProxyRowSet;
-class TRota;
+class TfrmFiltroCargas;
 
 // The departure of loaded trucks: the loads in status 5 found by code, date, route, carrier,
 // driver and truck, ticked as they leave; saving puts each ticked load in transit, each in its
@@ -26,6 +24,8 @@ public:
     explicit TfrmCargaRegistrarSaida(const TContextoJanela &contexto);
     ~TfrmCargaRegistrarSaida() override;
 
+    // The filters the load lists share; the fields below are its.
+    TfrmFiltroCargas *pnlFiltro;
     QLineEdit *edtCodigoCarga;
     QLineEdit *edtDataSaida;
     QLineEdit *edtCodigoRota;
@@ -39,21 +39,11 @@ public:
     TProxyRowSet *cdsCargas; // the loads as the grid shows them
     QCheckBox *chkTodos;
 
-    std::unique_ptr<TRota> vgRota;
-
     void Pesquisar() override;
-    // Chooses the route the code names (blank: nothing).
-    void SelecionarRota(const QString &codigo);
 
 protected:
     void inicializar() override;
     void DesabilitarCampos() override;
     void LiberarObjetos() override;
     void SalvarRegistro() override;
-
-private:
-    void carregarMotoristasECaminhoes();
-
-    // While the window fills its fields: their change signals are none of the user's.
-    bool vlPreenchendo = false;
 };

@@ -13,7 +13,10 @@
 #include "loads/frmcargaconferir.h"
 #include "loads/frmcargapesquisar.h"
 #include "loads/frmcargaregistrarsaida.h"
+#include "loads/frmfiltrocargas.h"
 #include "loads/frmrelatorioacompanhamentocarregamento.h"
+#include "loads/frmrelatoriocargastatus.h"
+#include "loads/frmrelatorioconferenciacarga.h"
 #include "log/diretorioprograma.h"
 #include "log/loggersingleton.h"
 #include "outbound/frmrelanaliseporcliente.h"
@@ -214,6 +217,33 @@ private Q_SLOTS:
         pesquisarSemData(janela->edtDataSaida);
         QTRY_VERIFY(janela->dbgCargas->model()->rowCount() > 0);
         conferir(janela, QStringLiteral("tela1366-registrar-saida"));
+    }
+
+    // The load status list of every day (the date emptied): every status in its colour, the legend
+    // and the count.
+    void statusDasCargas()
+    {
+        auto *janela = abrir<TfrmRelatorioCargaStatus>({"&Relatórios", "Car&ga", "&Status"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        pesquisarSemData(janela->pnlFiltro->edtDataSaida);
+        QTRY_VERIFY(janela->cdsCargas->rowCount() > 0);
+        conferir(janela, QStringLiteral("tela1366-status-cargas"));
+    }
+
+    // The pending loads of every day for their checking sheets, two of them ticked.
+    void conferenciaDeCargas()
+    {
+        auto *janela = abrir<TfrmRelatorioConferenciaCarga>({"&Relatórios", "Car&ga", "&Conferência/Carregamento"});
+        QVERIFY(janela);
+        ocupaAArea(janela);
+        pesquisarSemData(janela->pnlFiltro->edtDataSaida);
+        QTRY_VERIFY(janela->cdsCargas->rowCount() > 1);
+        for (int linha : {0, 1}) {
+            const QRect celula = janela->dbgCargas->visualRect(janela->cdsCargas->index(linha, 0));
+            QTest::mouseClick(janela->dbgCargas->viewport(), Qt::LeftButton, {}, celula.center());
+        }
+        conferir(janela, QStringLiteral("tela1366-conferencia-cargas"));
     }
 
     // The load search of the loading window, every load of a carrier listed.

@@ -4,6 +4,7 @@
 #include "ui/relatorio/frmvisualizarrelatorio.h"
 #include "ui/relatorio/layoutrelatorio.h"
 #include "ui/relatorio/pintorrelatorio.h"
+#include "ui/relatorio/servicoimpressao.h"
 
 #include <QPrinter>
 
@@ -29,6 +30,7 @@ TfrmVisualizarRelatorio *TExecutorRelatorio::Executar(TDescricaoRelatorio descri
                                               vlServicos, vlPrincipal);
     case TDestinoRelatorio::Impressora: {
         QPrinter impressora(QPrinter::HighResolution);
+        vlServicos.impressao.ImpressoraPadrao(impressora);
         TPintorRelatorio::Imprimir(*relatorio, impressora);
         break;
     }

@@ -74,18 +74,18 @@ TDadosRelatorio dadosConferencia()
 {
     const QDateTime inicio(QDate(2024, 5, 2), QTime(0, 0));
     return {
-        {QStringLiteral("Cargas"),
+        {QStringLiteral("dscConferenciaCargaCargas"),
          conjunto({{"cdCarga", QMetaType::Int}, {"cdRota", QMetaType::Int}, {"nmRota", QMetaType::QString},
                    {"nmTransportadora", QMetaType::QString}, {"nmMotorista", QMetaType::QString},
                    {"nmCaminhao", QMetaType::QString}, {"Placa", QMetaType::QString}, {"qtSaidas", QMetaType::Int},
                    {"qtVolumes", QMetaType::Int}, {"dtInicial", QMetaType::QDateTime}, {"dtFinal", QMetaType::QDateTime}},
                   {{16, 3, "Litoral Sul", "Transportes Andrade", "João Batista", "Baú 3/4", "XYZ9K87", 2, 16, inicio,
                     inicio.addDays(1)}})},
-        {QStringLiteral("Clientes"),
+        {QStringLiteral("dscConferenciaCargaClientes"),
          conjunto({{"Ativo", QMetaType::Int}, {"cdCliente", QMetaType::Int}, {"nmCliente", QMetaType::QString},
                    {"OrdemRota", QMetaType::Int}, {"qtVolumes", QMetaType::Int}},
                   {{1, 41, "Mercado Boa Vista", 9, 12}, {1, 17, "Padaria Central", 2, 4}})},
-        {QStringLiteral("Saidas"),
+        {QStringLiteral("dscConferenciaCargaSaidas"),
          conjunto({{"cdSaida", QMetaType::Int}, {"dtSaida", QMetaType::QDateTime}, {"nrDocumento", QMetaType::QString},
                    {"cdCliente", QMetaType::Int}, {"nmCliente", QMetaType::QString}, {"qtVolumes", QMetaType::Int}},
                   {{901, inicio, "NF-88123", 41, "Mercado Boa Vista", 12}})},
@@ -150,7 +150,9 @@ private Q_SLOTS:
         QCOMPARE(carga.secoes.at(1).ordem, QStringLiteral("cdSaida"));
         QCOMPARE(carga.secoes.at(1).total.colunas, (QStringList{"qtVolumes", "Volume", "Peso"}));
         const TDescricaoRelatorio conferencia = projeto.Relatorio(QStringLiteral("ConferenciaCarga"));
-        QCOMPARE(conferencia.dadosCabecalho, QStringLiteral("Cargas"));
+        QCOMPARE(conferencia.dadosCabecalho, QStringLiteral("dscConferenciaCargaCargas"));
+        QCOMPARE(conferencia.secoes.at(0).dados, QStringLiteral("dscConferenciaCargaClientes"));
+        QCOMPARE(conferencia.secoes.at(1).dados, QStringLiteral("dscConferenciaCargaSaidas"));
         QCOMPARE(conferencia.secoes.size(), 2);
         // The counter's blank boxes.
         QCOMPARE(std::count_if(conferencia.secoes.at(0).colunas.cbegin(), conferencia.secoes.at(0).colunas.cend(),
@@ -270,7 +272,8 @@ private Q_SLOTS:
         const QString transportadora = QStringLiteral("TRANSPORTADORA RIO VERDE LOGISTICA E DISTRIBUICAO LTDA");
         const QString motorista = QStringLiteral("FRANCISCO DE ASSIS NASCIMENTO DOS SANTOS FERREIRA");
         TDadosRelatorio dados = relatorio == QLatin1String("Carga") ? dadosCarga() : dadosConferencia();
-        for (const char *conjunto : {"dscCargaCarga", "dscCargaClientes", "dscCargaSaidas", "Cargas", "Clientes", "Saidas"}) {
+        for (const char *conjunto : {"dscCargaCarga", "dscCargaClientes", "dscCargaSaidas", "dscConferenciaCargaCargas",
+                                     "dscConferenciaCargaClientes", "dscConferenciaCargaSaidas"}) {
             const QString nome = QString::fromLatin1(conjunto);
             if (!dados.Procurar(nome))
                 continue;
