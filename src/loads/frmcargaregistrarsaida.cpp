@@ -2,6 +2,7 @@
 
 #include "loads/carga.h"
 #include "loads/frmfiltrocargas.h"
+#include "loads/frmlistacargasmarcadas.h"
 #include "log/errovexo.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -55,30 +55,17 @@ TfrmCargaRegistrarSaida::TfrmCargaRegistrarSaida(const TContextoJanela &contexto
     cbbCaminhao = pnlFiltro->cbbCaminhao;
     pnlFiltro->Grade()->setColumnStretch(TfrmFiltroCargas::ColunaLivre, 1);
 
-    grdCargas = new TGradeLista(this);
-    grdCargas->setObjectName(QStringLiteral("grdCargas"));
-    grdCargas->DefinirChave(QStringLiteral("cdCarga"));
-    grdCargas->DefinirColunasMarcacao({Ativo});
-    dbgCargas = grdCargas->Visao();
-    dbgCargas->setObjectName(QStringLiteral("dbgCargas"));
-    cdsCargas = grdCargas->Proxy();
-    chkTodos = new QCheckBox(QStringLiteral("Todos"), this);
-    chkTodos->setObjectName(QStringLiteral("chkTodos"));
-    auto *grupo = new QGroupBox(QStringLiteral("Cargas Carregadas"), this);
-    auto *grupoLayout = new QVBoxLayout(grupo);
-    grupoLayout->addWidget(grdCargas, 1);
-    grupoLayout->addWidget(chkTodos, 0, Qt::AlignLeft);
+    auto *grupo = new TfrmListaCargasMarcadas(QStringLiteral("Cargas Carregadas"), this);
+    grdCargas = grupo->grdCargas;
+    dbgCargas = grupo->dbgCargas;
+    cdsCargas = grupo->cdsCargas;
+    chkTodos = grupo->chkTodos;
 
     auto *geral = new QVBoxLayout(this);
     geral->addWidget(pnlFiltro);
     geral->addWidget(grupo, 1);
     resize(980, 560);
     OcuparAreaDeTrabalho();
-
-    Conectar(chkTodos, &QCheckBox::clicked, [this](bool marcado) {
-        if (cdsCargas->rowCount() > 0)
-            grdCargas->MarcarTodas(Ativo, marcado);
-    });
 }
 
 TfrmCargaRegistrarSaida::~TfrmCargaRegistrarSaida() = default;

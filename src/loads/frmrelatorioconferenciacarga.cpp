@@ -3,6 +3,7 @@
 #include "data/condicaofiltro.h"
 #include "loads/carga.h"
 #include "loads/frmfiltrocargas.h"
+#include "loads/frmlistacargasmarcadas.h"
 #include "ui/gradelista.h"
 #include "ui/proxyrowset.h"
 #include "ui/relatorio/dadosrelatorio.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -69,31 +69,18 @@ TfrmRelatorioConferenciaCarga::TfrmRelatorioConferenciaCarga(const TContextoJane
     pnlFiltro = new TfrmFiltroCargas(*this);
     pnlFiltro->Grade()->setColumnStretch(TfrmFiltroCargas::ColunaLivre, 1);
 
-    grdCargas = new TGradeLista(this);
-    grdCargas->setObjectName(QStringLiteral("grdCargas"));
-    grdCargas->DefinirChave(QStringLiteral("cdCarga"));
-    grdCargas->DefinirColunasMarcacao({Ativo});
+    auto *grupo = new TfrmListaCargasMarcadas(QStringLiteral("Cargas Pendentes"), this);
+    grdCargas = grupo->grdCargas;
+    dbgCargas = grupo->dbgCargas;
+    cdsCargas = grupo->cdsCargas;
+    chkTodos = grupo->chkTodos;
     grdCargas->DefinirColunaElastica(QStringLiteral("nmTransportadora"));
-    dbgCargas = grdCargas->Visao();
-    dbgCargas->setObjectName(QStringLiteral("dbgCargas"));
-    cdsCargas = grdCargas->Proxy();
-    chkTodos = new QCheckBox(QStringLiteral("Todos"), this);
-    chkTodos->setObjectName(QStringLiteral("chkTodos"));
-    auto *grupo = new QGroupBox(QStringLiteral("Cargas Pendentes"), this);
-    auto *grupoLayout = new QVBoxLayout(grupo);
-    grupoLayout->addWidget(grdCargas, 1);
-    grupoLayout->addWidget(chkTodos, 0, Qt::AlignLeft);
 
     auto *geral = new QVBoxLayout(this);
     geral->addWidget(pnlFiltro);
     geral->addWidget(grupo, 1);
     resize(1100, 600);
     OcuparAreaDeTrabalho();
-
-    Conectar(chkTodos, &QCheckBox::clicked, [this](bool marcado) {
-        if (cdsCargas->rowCount() > 0)
-            grdCargas->MarcarTodas(Ativo, marcado);
-    });
 }
 
 TfrmRelatorioConferenciaCarga::~TfrmRelatorioConferenciaCarga() = default;
