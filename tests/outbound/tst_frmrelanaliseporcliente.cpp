@@ -258,11 +258,7 @@ private Q_SLOTS:
     void imprimirSemResultado()
     {
         abrir();
-        QVERIFY(vlJanela->Proteger([this] { vlJanela->Imprimir(); }));
-        QCOMPARE(vlPrincipal->mensagens.mensagens.size(), 1);
-        QCOMPARE(vlPrincipal->mensagens.mensagens.first().texto, QStringLiteral("Não há dados para gerar relatório..."));
-        QCOMPARE(vlPrincipal->mensagens.mensagens.first().titulo, QStringLiteral("Relatório - Análise de Saídas por Cliente."));
-        QVERIFY(!previaAberta(*vlPrincipal));
+        conferirImprimirSemDados(*vlJanela, QStringLiteral("Relatório - Análise de Saídas por Cliente."));
     }
 
     // A result the report cannot lay out (rows without the report's columns) is refused with the
@@ -288,10 +284,7 @@ private Q_SLOTS:
         abrir();
         pesquisar(QStringLiteral("10122026"), QStringLiteral("10122026"));
         QTRY_VERIFY(vlJanela->cdsAnalise->rowCount() > 0);
-        vlPrincipal->arquivos.resposta = vlPasta.filePath(QStringLiteral("analise.xml"));
-        clicar(aExportar);
-        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        const QString conteudo = LerPlanilhaExportada(vlPrincipal->arquivos.resposta);
+        const QString conteudo = exportarPlanilha(vlPasta.filePath(QStringLiteral("analise.xml")));
         QVERIFY(conteudo.contains(QStringLiteral(">Vol.Status<")));
         QVERIFY(conteudo.contains(QStringLiteral(">SUPERMERCADO BOM PRECO<")));
     }

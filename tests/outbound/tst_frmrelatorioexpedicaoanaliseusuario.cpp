@@ -206,11 +206,7 @@ private Q_SLOTS:
     void imprimirSemResultado()
     {
         abrir();
-        QVERIFY(vlJanela->Proteger([this] { vlJanela->Imprimir(); }));
-        QCOMPARE(vlPrincipal->mensagens.mensagens.size(), 1);
-        QCOMPARE(vlPrincipal->mensagens.mensagens.first().texto, QStringLiteral("Não há dados para gerar relatório..."));
-        QCOMPARE(vlPrincipal->mensagens.mensagens.first().titulo, QStringLiteral("Relatório Expedição - Análise por Usuário."));
-        QVERIFY(!previaAberta(*vlPrincipal));
+        conferirImprimirSemDados(*vlJanela, QStringLiteral("Relatório Expedição - Análise por Usuário."));
     }
 
     // A result the report cannot lay out (rows without the report's columns) is refused with the
@@ -235,10 +231,7 @@ private Q_SLOTS:
         abrir();
         pesquisar(QStringLiteral("11122026"), QStringLiteral("11122026"));
         QTRY_VERIFY(vlJanela->cdsVolume->rowCount() > 0);
-        vlPrincipal->arquivos.resposta = vlPasta.filePath(QStringLiteral("usuarios.xml"));
-        clicar(aExportar);
-        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        const QString conteudo = LerPlanilhaExportada(vlPrincipal->arquivos.resposta);
+        const QString conteudo = exportarPlanilha(vlPasta.filePath(QStringLiteral("usuarios.xml")));
         QVERIFY(conteudo.contains(QStringLiteral(">Data Expedi&#231;&#227;o<")));
         QVERIFY(conteudo.contains(QStringLiteral(">ANA LIMA<")));
     }

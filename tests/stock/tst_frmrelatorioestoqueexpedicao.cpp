@@ -311,10 +311,7 @@ private Q_SLOTS:
         abrir();
         pesquisar();
         QTRY_COMPARE(vlJanela->cdsEstoque->rowCount(), 4);
-        vlPrincipal->arquivos.resposta = vlPasta.filePath(QStringLiteral("estoque.xml"));
-        clicar(aExportar);
-        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        const QString conteudo = LerPlanilhaExportada(vlPrincipal->arquivos.resposta);
+        const QString conteudo = exportarPlanilha(vlPasta.filePath(QStringLiteral("estoque.xml")));
         QVERIFY(conteudo.contains(QStringLiteral(">Qtd. Saldo<")));
         QVERIFY(conteudo.contains(QStringLiteral(">VENCE-HOJE-01<")));
     }

@@ -199,11 +199,7 @@ private Q_SLOTS:
     void imprimirSemResultado()
     {
         abrir();
-        QVERIFY(vlJanela->Proteger([this] { vlJanela->Imprimir(); }));
-        QCOMPARE(vlPrincipal->mensagens.mensagens.size(), 1);
-        QCOMPARE(vlPrincipal->mensagens.mensagens.first().texto, QStringLiteral("Não há dados para gerar relatório..."));
-        QCOMPARE(vlPrincipal->mensagens.mensagens.first().titulo, QStringLiteral("Relatório - Caixas Situação por Rota/Cliente."));
-        QVERIFY(!previaAberta(*vlPrincipal));
+        conferirImprimirSemDados(*vlJanela, QStringLiteral("Relatório - Caixas Situação por Rota/Cliente."));
     }
 
     void exportar()
@@ -211,10 +207,7 @@ private Q_SLOTS:
         abrir();
         pesquisar();
         QTRY_COMPARE(vlJanela->cdsSitCaixa->rowCount(), 4);
-        vlPrincipal->arquivos.resposta = vlPasta.filePath(QStringLiteral("caixas.xml"));
-        clicar(aExportar);
-        QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        const QString conteudo = LerPlanilhaExportada(vlPrincipal->arquivos.resposta);
+        const QString conteudo = exportarPlanilha(vlPasta.filePath(QStringLiteral("caixas.xml")));
         QVERIFY(conteudo.contains(QStringLiteral(">Qtd.Caixas<")));
         QVERIFY(conteudo.contains(QStringLiteral(">ZZ LOJA B1<")));
     }

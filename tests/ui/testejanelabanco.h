@@ -1,6 +1,7 @@
 #pragma once
 
 #include "janelasteste.h"
+#include "ui/relatorio/frmvisualizarrelatorio.h"
 
 #include <QLocale>
 #include <memory>
@@ -51,6 +52,28 @@ protected:
         QToolButton *botao = vlPrincipal->Botao(atalho);
         QVERIFY2(botao && botao->isEnabled(), qPrintable(QString::number(atalho)));
         QTest::mouseClick(botao, Qt::LeftButton);
+    }
+
+    // "Exportar" from the toolbar into `arquivo`, as the person saves it: the success message, then
+    // the text of the spreadsheet written (empty when the export did not end well).
+    QString exportarPlanilha(const QString &arquivo)
+    {
+        vlPrincipal->arquivos.resposta = arquivo;
+        clicar(aExportar);
+        const QStringList sucesso{QStringLiteral("Exportação realizada com sucesso!")};
+        [&] { QTRY_COMPARE(mensagens(QStringLiteral("Informacao")), sucesso); }();
+        return mensagens(QStringLiteral("Informacao")) == sucesso ? LerPlanilhaExportada(arquivo) : QString();
+    }
+
+    // "Imprimir" asked for without a result (the toolbar does not offer it then): the one
+    // information "Não há dados para gerar relatório..." under `titulo`, and no report.
+    template <class Janela> void conferirImprimirSemDados(Janela &janela, const QString &titulo)
+    {
+        QVERIFY(janela.Proteger([&janela] { janela.Imprimir(); }));
+        QCOMPARE(vlPrincipal->mensagens.mensagens.size(), 1);
+        QCOMPARE(vlPrincipal->mensagens.mensagens.first().texto, QStringLiteral("Não há dados para gerar relatório..."));
+        QCOMPARE(vlPrincipal->mensagens.mensagens.first().titulo, titulo);
+        QVERIFY(!vlPrincipal->findChild<TfrmVisualizarRelatorio *>());
     }
 
     // The texts of the boxes of a type ("Erro", "Informacao", "Aviso", "Pergunta") shown so far.
